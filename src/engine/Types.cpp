@@ -1,0 +1,35 @@
+#include "engine/Types.h"
+
+#include "engine/base/Errors.h"
+#include "engine/base/Text.h"
+#include "engine/content/Resources.h"
+#include "engine/objects/Transform.h"
+#include "engine/reflection/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<DataAsset> LoadText(const std::filesystem::path& file)
+{
+    const auto text = ReadFile(file);
+    if (!text) {
+        throw ContentError("the file cannot be read");
+    }
+    auto asset = std::make_unique<TextAsset>();
+    asset->text = *text;
+    return asset;
+}
+
+}  // namespace
+
+void RegisterEngineTypes(TypeRegistry& types)
+{
+    types.Add<SceneObject>("SceneObject");
+    types.Add<Transform>("Transform");
+    types.Add<TextAsset>("TextAsset");
+    for (const char* extension : {".txt", ".json", ".csv"}) {
+        AddAssetFormat({extension, LoadText});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Text helpers. None depends on the C locale.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The pieces between separators, empty ones included: an empty text is one empty piece.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string_view Trim(std::string_view text);
+/// Changes ASCII letters only.
+std::string ToLower(std::string_view text);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// The number that the whole text spells, if it does.
+std::optional<std::int64_t> ParseInteger(std::string_view text);
+std::optional<double> ParseNumber(std::string_view text);
+
+/// The bytes of a regular file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// Copying templates and live objects.
+#pragma once
+
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+class Container;
+
+/// A deep copy of a template or of a scene object, under the same name and with the same local placement. Fields are
+/// copied and the links among the copied objects point into the copy; properties and subscriptions are not copied.
+///
+/// The copy goes under `parent`, or else among the roots of the container's scene, or else of the active scene. It is
+/// injected from `container`, or else from the scene of a live original, or else from its own scene. When it is
+/// active, it has been created and enabled by the time this returns. A null original throws `ArgumentError`.
+SceneObject& Instantiate(const SceneObject* original, SceneObject* parent = nullptr, Container* container = nullptr);
+
+Component& InstantiateComponent(const Component* original, SceneObject* parent, Container* container);
+
+/// Copies the component's whole object, and gives the component's twin.
+template <std::derived_from<Component> T>
+T& Instantiate(const Handle<T>& original, SceneObject* parent = nullptr, Container* container = nullptr)
+{
+    return static_cast<T&>(InstantiateComponent(original.get(), parent, container));
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "presentation/Types.h"
+
+#include "engine/reflection/TypeRegistry.h"
+
+namespace VEXO::Castellune {
+
+void RegisterPresentationTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+
+}  // namespace VEXO::Castellune

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace VEXO::Castellune {
+
+void RegisterWorldTypes(engine::TypeRegistry& types);
+
+}  // namespace VEXO::Castellune
