@@ -60,6 +60,8 @@ public:
     /// Until the matching `PopClip`, nothing shows outside this rectangle of the world or those pushed before it.
     void PushClip(Rect worldRect);
     void PopClip();
+    /// Multiplies the alpha of what is added from now on; 1 after `Begin`.
+    float alpha = 1.0F;
 
     /// The part of the world that shows, within the clip rectangles.
     Rect View() const { return clips.back(); }

@@ -34,6 +34,10 @@ public:
     /// Called only when a picture is wanted and the bounds are in view, so it changes nothing that the game reads.
     virtual void Draw(DrawList& list) const = 0;
 
+    /// A renderer that answers true, as a canvas does, draws the ordinary renderers on and below its object itself,
+    /// with `DrawInPlace`. Another such renderer below it still has its own place in the order of the whole picture.
+    virtual bool ArrangesDescendants() const { return false; }
+
     Material material;
     /// Raised in the culling phase, also when nothing is drawn. A renderer starts out invisible.
     Event<> becameVisible;
@@ -52,5 +56,9 @@ private:
     bool onStage = false;
     bool reportedVisible = false;
 };
+
+/// Draws the ordinary renderers of one object. With a sorting group on it, draws all those below it too, sorted, and
+/// answers true: the caller then skips its children.
+bool DrawInPlace(const SceneObject& object, DrawList& list);
 
 }  // namespace engine
