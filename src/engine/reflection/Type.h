@@ -41,6 +41,9 @@ public:
     const Type* declaringType = nullptr;
     /// The C++ type of the value, to be compared with `typeid(float)`, `typeid(Asset<Sprite>)` and the like.
     const std::type_info* valueType = nullptr;
+    /// For a link, or a list of links, the type that is pointed at.
+    const std::type_info* linkedType = nullptr;
+    bool isList = false;
     /// A field is copied with its object and written in its stored form; a property is neither.
     bool isField = true;
     bool isWritable = true;

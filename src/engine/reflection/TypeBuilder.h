@@ -13,9 +13,23 @@ class Routine;
 
 namespace detail {
 
+inline void NoteShape(Member&, const void*) {}
+template <class T>
+void NoteShape(Member& member, const Handle<T>*)
+{
+    member.linkedType = &typeid(T);
+}
+template <class V>
+void NoteShape(Member& member, const std::vector<V>*)
+{
+    member.isList = true;
+    NoteShape(member, static_cast<const V*>(nullptr));
+}
+
 template <class V>
 class TypedMember : public Member {
 public:
+    TypedMember() { NoteShape(*this, static_cast<const V*>(nullptr)); }
     Value Get(Instance owner) const override { return Encode(Read(owner.As(*declaringType))); }
     void Set(Instance owner, const Value& value, const Reader& reader) const override
     {
@@ -61,7 +75,7 @@ private:
 template <class T, class V>
 class DataMember final : public Member {
 public:
-    explicit DataMember(V T::* field) : field(field) {}
+    explicit DataMember(V T::* field) : field(field) { NoteShape(*this, static_cast<const V*>(nullptr)); }
     Value Get(Instance owner) const override { return Encode(In(owner)); }
     void Set(Instance owner, const Value& value, const Reader& reader) const override
     {

@@ -1,0 +1,19 @@
+#include "world/items/Outfit.h"
+
+#include "engine/content/Resources.h"
+#include "engine/reflection/TypeBuilder.h"
+
+namespace VEXO::Castellune {
+
+void Outfit::Describe(TypeBuilder<Outfit>& type)
+{
+    type.Base<Item>().Field("skinPath", &Outfit::skinPath).Field("enemySkinPath", &Outfit::enemySkinPath);
+}
+
+void Outfit::Unload()
+{
+    loadedSkin = nullptr;
+    loadedEnemySkin = nullptr;
+}
+
+}  // namespace VEXO::Castellune
