@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/timers/SmartTimer.h"
-#include "engine/injection/Container.h"
+#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO {
 
@@ -23,14 +23,9 @@ private:
     std::vector<Handle<SmartTimer>> timers;
 };
 
-class SmartTimerInstaller : public Installer {
+class SmartTimerInstaller : public ServiceInstaller<SmartTimerMgr> {
 public:
     static void Describe(TypeBuilder<SmartTimerInstaller>& type);
-
-    void InstallBindings(Container& container) override;
-
-private:
-    Handle<SmartTimerMgr> smartTimerMgr;
 };
 
 }  // namespace VEXO

@@ -9,6 +9,7 @@
 
 #include "core/Engine.h"
 #include "core/utilities/ListExtension.h"
+#include "engine/input/Key.h"
 #include "engine/runtime/Random.h"
 
 namespace VEXO::AppUtils {
@@ -102,5 +103,8 @@ int NbrV_LL(float& value, float unit, const std::function<int(float)>& round);
 
 void SetYRot(SceneObject& object, float degrees);
 void SetZRot(SceneObject& object, float degrees, bool local = true);
+
+/// Whether the key went down in this frame while a control key is held.
+bool CrthTouchDown(Key key);
 
 }  // namespace VEXO::AppUtils

@@ -38,6 +38,8 @@ private:
     static constexpr int NoAction = -1;
     enum class Progress { Running, Stopped, Completed };
 
+    /// A copy, which keeps the child alive while its handlers run.
+    ActionPtr CurrentChild() const { return AAction[CurrentAction]; }
     Progress StepChildren(bool (ActionBase::*update)());
 
     ActionList AAction;

@@ -17,9 +17,9 @@
 namespace engine {
 class AudioSource;
 class CanvasGroup;
-class Image;
 class SpriteRenderer;
 class TextMesh;
+class UIImage;
 }  // namespace engine
 
 namespace AnimationUtils {
@@ -44,7 +44,7 @@ Routine Bounce(Handle<Transform> transform, float from, float to, float duration
 /// These four ease the alpha. Fading to more than 0 activates the object first.
 Routine Fade(Handle<engine::SpriteRenderer> renderer, float from, float to, float duration, Ease equation,
              bool deactivateOnInvisible = false);
-Routine Fade(Handle<engine::Image> image, float from, float to, float duration, Ease equation,
+Routine Fade(Handle<engine::UIImage> image, float from, float to, float duration, Ease equation,
              bool deactivateOnInvisible = false);
 Routine Fade(Handle<engine::TextMesh> textMesh, float from, float to, float duration, Ease equation,
              bool deactivateOnInvisible = false);
