@@ -1,5 +1,8 @@
 #include "engine/Types.h"
 
+#include "engine/animation/AnimationMachine.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Text.h"
 #include "engine/content/Resources.h"
@@ -26,6 +29,13 @@ void RegisterEngineTypes(TypeRegistry& types)
 {
     types.Add<SceneObject>("SceneObject");
     types.Add<Transform>("Transform");
+    types.Add<AnimationClip>("AnimationClip");
+    types.Add<AnimationMachine>("AnimationMachine");
+    types.Add<Animator>("Animator");
+    types.Add<AudioClip>("AudioClip");
+    types.Add<AudioSource>("AudioSource");
+    AddAssetFormat({".ogg", AudioClip::Load});
+    AddAssetFormat({".wav", AudioClip::Load});
     types.Add<TextAsset>("TextAsset");
     for (const char* extension : {".txt", ".json", ".csv"}) {
         AddAssetFormat({extension, LoadText});

@@ -69,6 +69,9 @@ private:
         Asset<StateBehaviour> behaviour;
     };
     struct Playhead {
+        /// Whether the passing of time alone changes nothing any more.
+        bool IsAtRest() const;
+
         const AnimationState* state = nullptr;
         /// In lengths of the state's clip.
         double time = 0.0;
@@ -80,7 +83,8 @@ private:
 
     void Prepare();
     void Advance(float seconds);
-    void AdvanceLayer(std::size_t layer, float seconds);
+    void MoveOn(Playhead& playhead, float seconds) const;
+    void TakeDueTransition(std::size_t layer, double timeBefore);
     bool IsDue(const AnimationTransition& transition, const Playhead& playhead, double timeBefore) const;
     void Take(const AnimationTransition& transition, std::size_t layer);
     void Notify(Playhead playhead, Callback callback);
@@ -97,6 +101,7 @@ private:
     std::shared_ptr<Pose> pose;
     /// Rises whenever the machine starts over, so that a step notices when one of its callbacks made it.
     int run = 0;
+    bool isPrepared = false;
     bool isListed = false;
     /// Nothing moves, and nothing can until a parameter changes.
     bool isSettled = false;

@@ -27,13 +27,17 @@ private:
     friend class AudioSource;
 
     struct Voice {
+        float Volume() const;
+        bool Loops() const { return !isOneShot && source && source->loop; }
+
         Handle<AudioSource> source;
         Asset<AudioClip> clip;
         float volumeScale = 1.0F;
         bool isOneShot = false;
         float secondsPlayed = 0.0F;
-        /// The speaker's name for it, from the end of the frame in which it started.
-        std::optional<int> sound;
+        /// A voice is offered to the speaker once, which may have no channel for it.
+        bool wasOffered = false;
+        std::optional<int> channel;
     };
 
     void Start(Voice voice);

@@ -37,6 +37,7 @@ public:
     bool playOnAwake = false;
 
 private:
+    bool CanPlay() const;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnApplicationPause(bool paused) override;
