@@ -42,13 +42,13 @@ class WavFile final : public SoundFile {
 public:
     explicit WavFile(const std::filesystem::path& file)
     {
-        SDL_AudioSpec spec{};
-        if (SDL_LoadWAV(file.c_str(), &spec, &samples, &size) == nullptr) {
+        SDL_AudioSpec layout{};
+        if (SDL_LoadWAV(file.c_str(), &layout, &samples, &size) == nullptr) {
             throw ContentError(fmt::format("the file is no WAV sound: {}", SDL_GetError()));
         }
-        format = spec.format;
-        channels = spec.channels;
-        samplesPerSecond = spec.freq;
+        format = layout.format;
+        channels = layout.channels;
+        samplesPerSecond = layout.freq;
         frameSize = channels * SDL_AUDIO_BITSIZE(format) / CHAR_BIT;
         seconds = static_cast<float>(size / frameSize) / static_cast<float>(samplesPerSecond);
     }
