@@ -6,6 +6,7 @@
 #include "world/items/ChessPiece.h"
 #include "world/items/ItemDataBase.h"
 #include "world/items/Outfit.h"
+#include "world/worlds/World.h"
 
 namespace VEXO::Castellune {
 
@@ -23,6 +24,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.Add<CardCategory>("CardCategory");
     types.Add<ChessPiece>("ChessPiece");
     types.Add<Outfit>("Outfit");
+    types.Add<World>("World");
 }
 
 }  // namespace VEXO::Castellune

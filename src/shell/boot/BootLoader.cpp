@@ -1,0 +1,53 @@
+#include "shell/boot/BootLoader.h"
+
+#include "engine/objects/Instantiate.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scenes/Scenes.h"
+
+namespace VEXO {
+namespace {
+
+struct BootedObjects {
+    std::vector<Handle<SceneObject>> instances;
+};
+
+}  // namespace
+
+void BootLoader::Describe(TypeBuilder<BootLoader>& type)
+{
+    type.Base<Component>()
+        .Field("m_PrefabToInstantiate", &BootLoader::m_PrefabToInstantiate)
+        .Field("m_KeepAlive", &BootLoader::m_KeepAlive);
+}
+
+bool BootLoader::InstanceExist(const SceneObject& prefab)
+{
+    auto& instances = GetService<BootedObjects>().instances;
+    std::erase(instances, nullptr);
+    return std::ranges::any_of(instances, [&](const auto& instance) { return instance->name == prefab.name; });
+}
+
+bool BootLoader::AddInstance(SceneObject& instance)
+{
+    if (InstanceExist(instance)) {
+        return false;
+    }
+    GetService<BootedObjects>().instances.emplace_back(&instance);
+    return true;
+}
+
+void BootLoader::OnCreated()
+{
+    Destroy(&object());
+    if (!m_PrefabToInstantiate || InstanceExist(*m_PrefabToInstantiate)) {
+        return;
+    }
+    SceneObject& copy = Instantiate(m_PrefabToInstantiate, nullptr, &object().GetScene()->GetContainer());
+    if (m_KeepAlive) {
+        GetScenes().Persistent().Adopt(copy);
+    }
+    AddInstance(copy);
+}
+
+}  // namespace VEXO

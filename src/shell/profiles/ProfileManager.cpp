@@ -1,0 +1,219 @@
+#include "shell/profiles/ProfileManager.h"
+
+#include "engine/reflection/TypeBuilder.h"
+
+namespace VEXO {
+namespace {
+
+constexpr const char* ProfileManagementKey = "ProfileManagement";
+
+template <class Predicate>
+std::uint32_t IndexWhere(const std::vector<std::unique_ptr<Profile>>& profiles, Predicate fits)
+{
+    const auto found = std::ranges::find_if(profiles, [&](const auto& profile) { return fits(*profile); });
+    return found == profiles.end() ? NoIndex : static_cast<std::uint32_t>(found - profiles.begin());
+}
+
+}  // namespace
+
+void ProfileManager::Describe(TypeBuilder<ProfileManager>& type)
+{
+    type.Inject(&ProfileManager::dataStorage)
+        .Inject(&ProfileManager::serializer)
+        .Property("ProfileCount", &ProfileManager::ProfileCount)
+        .Property("CurrentProfileIndex", &ProfileManager::CurrentProfileIndex)
+        .Method("CreateProfile", &ProfileManager::CreateProfile);
+}
+
+void ProfileManager::LoadProfiles(std::uint32_t maxProfile)
+{
+    rawProfiles = ReadStoredList();
+    rawProfiles.maxProfile = maxProfile;
+    loaded = true;
+    profiles.clear();
+    for (const auto& raw : rawProfiles.profiles) {
+        profiles.push_back(MakeProfile(raw));
+    }
+    if (ProfileCount() > maxProfile) {
+        throw ProfileException(fmt::format(
+            "Saved Profiles contains more profiles than the maximum allowed. Currently handled {} but {} were "
+            "serialized.",
+            maxProfile, ProfileCount()));
+    }
+    // An empty list is not announced: that would take a default profile, and the intro would be skipped.
+    if (!profiles.empty()) {
+        OnProfileChanged.Raise(SelectedProfile());
+    }
+}
+
+RawProfiles ProfileManager::ReadStoredList()
+{
+    if (!dataStorage->HasKey(ProfileManagementKey)) {
+        return {};
+    }
+    try {
+        auto list = serializer->Deserialize<RawProfiles>(dataStorage->GetString(ProfileManagementKey));
+        for (const auto& raw : list.profiles) {
+            if (!raw || raw->maxSaveSlot == 0) {
+                throw FormatError("A profile is empty");
+            }
+        }
+        if (list.current >= list.profiles.size()) {
+            list.current = NoIndex;
+        }
+        return list;
+    } catch (const std::exception& error) {
+        SetDamagedEntryAside(*dataStorage, ProfileManagementKey, error);
+        return {};
+    }
+}
+
+std::unique_ptr<Profile> ProfileManager::MakeProfile(std::shared_ptr<RawProfile> raw)
+{
+    auto profile = std::make_unique<Profile>(dataStorage, serializer, std::move(raw));
+    profile->OnSaveSlotIndexChanged.Add(this, [this](Profile& changed) {
+        Save();
+        OnSaveSlotChanged.Raise(changed);
+    });
+    profile->OnSaveRequested.Add(this, &ProfileManager::Save);
+    profile->OnSaveSlotReset.Add(this, [this](Profile& reset, int slot) { OnSaveSlotReset.Raise(reset, slot); });
+    return profile;
+}
+
+void ProfileManager::Save()
+{
+    dataStorage->SetString(ProfileManagementKey, serializer->Serialize(rawProfiles));
+}
+
+Profile* ProfileManager::CurrentProfile()
+{
+    if (loaded && profiles.empty()) {
+        Log::Warning("No profile found, construct Default one");
+        CreateProfile("DefaultProfile", 1);
+    }
+    return SelectedProfile();
+}
+
+Profile* ProfileManager::SelectedProfile() const
+{
+    return Exist(rawProfiles.current) ? profiles[rawProfiles.current].get() : nullptr;
+}
+
+Profile& ProfileManager::operator[](std::uint32_t profileIndex) const
+{
+    if (Exist(profileIndex)) {
+        return *profiles[profileIndex];
+    }
+    const char* fault = profileIndex < ProfileSlotAmount() ? "Trying to ChangeProfile to an empty slot."
+                                                           : "Trying to access an out of range slots.";
+    throw ProfileException(fmt::format("{} Index requested: {}", fault, profileIndex));
+}
+
+std::vector<Profile*> ProfileManager::Profiles() const
+{
+    std::vector<Profile*> snapshot;
+    for (const auto& profile : profiles) {
+        snapshot.push_back(profile.get());
+    }
+    return snapshot;
+}
+
+Profile& ProfileManager::CreateProfile(const std::string& name, std::uint32_t maxSaveSlot)
+{
+    return CreateProfileAt(name, ProfileCount(), maxSaveSlot);
+}
+
+Profile& ProfileManager::CreateProfileAt(const std::string& name, std::uint32_t positionIndex, std::uint32_t maxSlot)
+{
+    if (!loaded) {
+        throw ProfileException("The stored profiles must be loaded before one is created.");
+    }
+    if (positionIndex > ProfileCount() && positionIndex >= ProfileSlotAmount()) {
+        throw ProfileException("This profile slot did not exist.");
+    }
+    if (ProfileCount() >= ProfileSlotAmount()) {
+        throw ProfileException("All profile slots are already used.");
+    }
+    const auto raw = std::make_shared<RawProfile>(
+        RawProfile{.name = name, .ticksAtCreation = UnusedCreationTicks(), .maxSaveSlot = maxSlot});
+    const std::uint32_t position = std::min(positionIndex, ProfileCount());
+    Profile& profile = **profiles.insert(profiles.begin() + position, MakeProfile(raw));
+    rawProfiles.profiles.insert(rawProfiles.profiles.begin() + position, raw);
+    if (rawProfiles.current != NoIndex && position <= rawProfiles.current) {
+        ++rawProfiles.current;
+    }
+    OnProfileCreated.Raise(profile);
+    ChangeProfile(position);
+    return profile;
+}
+
+// The clock stands still within a frame and may be set back, but two profiles with equal ticks would share their games.
+std::int64_t ProfileManager::UnusedCreationTicks()
+{
+    std::int64_t ticks = std::max(DateTime::Now().ticks, lastCreationTicks + 1);
+    while (IndexWhere(profiles, [ticks](const Profile& other) { return other.TicksAtCreation() == ticks; }) !=
+           NoIndex) {
+        ++ticks;
+    }
+    return lastCreationTicks = ticks;
+}
+
+void ProfileManager::DestroyProfile(std::uint32_t profileIndex)
+{
+    if (!Exist(profileIndex)) {
+        throw ProfileException(
+            fmt::format("Trying to destroy an unexisting profile. Index requested: {}", profileIndex));
+    }
+    if (profileIndex == rawProfiles.current) {
+        NullifyCurrentProfile();
+    }
+    profiles[profileIndex]->CleanAllSaveSlot();
+    const std::unique_ptr<Profile> profile = std::move(profiles[profileIndex]);
+    profiles.erase(profiles.begin() + profileIndex);
+    rawProfiles.profiles.erase(rawProfiles.profiles.begin() + profileIndex);
+    // Only now, or those who hear of the reset would find another child current.
+    if (rawProfiles.current != NoIndex && profileIndex < rawProfiles.current) {
+        --rawProfiles.current;
+    }
+    OnProfileDeleted.Raise(*profile);
+    Save();
+}
+
+void ProfileManager::DestroyProfile(const std::string& name)
+{
+    if (!Exist(name)) {
+        throw ProfileException("Trying to destroy an unexisting profile. Name requested: " + name);
+    }
+    DestroyProfile(FindProfileIndex(name));
+}
+
+void ProfileManager::ChangeProfile(std::uint32_t profileIndex)
+{
+    Profile& profile = (*this)[profileIndex];
+    if (profileIndex == rawProfiles.current) {
+        return;
+    }
+    rawProfiles.current = profileIndex;
+    OnProfileChanged.Raise(&profile);
+    Save();
+}
+
+void ProfileManager::ChangeProfile(const std::string& profileName)
+{
+    if (!Exist(profileName)) {
+        throw ProfileException("Trying to ChangeProfile to an unexisting profile. Name requested: " + profileName);
+    }
+    ChangeProfile(FindProfileIndex(profileName));
+}
+
+std::uint32_t ProfileManager::FindProfileIndex(const std::string& profileName) const
+{
+    return IndexWhere(profiles, [&](const Profile& profile) { return profile.Name() == profileName; });
+}
+
+std::uint32_t ProfileManager::FindProfileIndexBySaveSlotId(std::uint32_t id) const
+{
+    return IndexWhere(profiles, [id](const Profile& profile) { return profile.HaveSaveID(id); });
+}
+
+}  // namespace VEXO

@@ -1,0 +1,28 @@
+// Where the program keeps its records between runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace VEXO {
+
+class IDataStorage {
+public:
+    virtual ~IDataStorage() = default;
+
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = {}) const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    /// Harmless for a key without an entry.
+    virtual void DeleteKey(const std::string& key) = 0;
+    /// Deletes every preference of the application, also those that others wrote.
+    virtual void DeleteAll() = 0;
+    /// In the order in which they were first written.
+    virtual std::vector<std::string> GetAllKeys() const = 0;
+};
+
+/// Copies an entry that cannot be read to a side key (`key`.damaged, `key`.damaged2, ...) and logs that, so that the
+/// next write under `key` destroys nothing that support might still mend.
+void SetDamagedEntryAside(IDataStorage& storage, const std::string& key, const std::exception& cause);
+
+}  // namespace VEXO

@@ -1,0 +1,31 @@
+#include "world/worlds/WorldSystemSettings.h"
+
+#include "engine/reflection/TypeBuilder.h"
+#include "world/worlds/World.h"
+
+namespace VEXO::Castellune {
+
+void WorldSystemSettings::Describe(TypeBuilder<WorldSystemSettings>& type)
+{
+    type.Field("autoLoad", &WorldSystemSettings::autoLoad)
+        .Field("autoLoadWorld", &WorldSystemSettings::autoLoadWorld)
+        .Field("autoLoadWorldChunkIndex", &WorldSystemSettings::autoLoadWorldChunkIndex)
+        .Field("autoLoadWorldName", &WorldSystemSettings::autoLoadWorldName)
+        .Field("startWorld", &WorldSystemSettings::startWorld)
+        .Field("startWorldChunkIndex", &WorldSystemSettings::startWorldChunkIndex)
+        .BeforeSerialize(&WorldSystemSettings::NoteWorldName);
+}
+
+void WorldSystemSettings::ResetAutoWorld()
+{
+    autoLoadWorld = startWorld;
+    autoLoadWorldChunkIndex = startWorldChunkIndex;
+    NoteWorldName();
+}
+
+void WorldSystemSettings::NoteWorldName()
+{
+    autoLoadWorldName = autoLoadWorld ? autoLoadWorld->name : std::string();
+}
+
+}  // namespace VEXO::Castellune

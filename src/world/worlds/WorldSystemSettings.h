@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "core/Engine.h"
+
+namespace VEXO::Castellune {
+
+class World;
+
+/// The world system's record in the settings asset: where the adventure begins, and where it goes on.
+struct WorldSystemSettings : Object {
+    static void Describe(TypeBuilder<WorldSystemSettings>& type);
+
+    /// Points the automatic load back at the start.
+    void ResetAutoWorld();
+
+    /// Loads a chunk when the world system starts.
+    bool autoLoad = false;
+    Asset<World> autoLoadWorld;
+    int autoLoadWorldChunkIndex = 0;
+    /// Finds `autoLoadWorld` again where a copy of the record has lost the link.
+    std::string autoLoadWorldName;
+    Asset<World> startWorld;
+    int startWorldChunkIndex = 0;
+
+private:
+    void NoteWorldName();
+};
+
+}  // namespace VEXO::Castellune
