@@ -1,0 +1,173 @@
+#include "engine/injection/Container.h"
+
+#include <algorithm>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/reflection/Descriptions.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scenes/Scene.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void ThrowUnbound(const std::type_info& type, const Object* asker)
+{
+    std::string message = "Nothing is bound as " + ReadableName(type);
+    if (asker != nullptr) {
+        message += " for " + TypeNameOf(*asker);
+    }
+    if (const auto* component = dynamic_cast<const Component*>(asker)) {
+        message += " in " + component->object().Path();
+    }
+    throw MissingReferenceError(message);
+}
+
+}  // namespace
+
+Container::Container(Scene* scene, Container* parent) : scene(scene), parent(parent)
+{
+    Bind<Container>(*this);
+}
+
+Container::~Container()
+{
+    // The newest first, since it may rely on the older ones.
+    while (!owned.empty()) {
+        owned.pop_back();
+    }
+}
+
+void Container::Bind(std::type_index type, Object& instance)
+{
+    bindings[type] = {&instance, nullptr};
+    auto* tickable = dynamic_cast<ITickable*>(&instance);
+    if (tickable != nullptr && std::find(tickables.begin(), tickables.end(), tickable) == tickables.end()) {
+        tickables.emplace_back(tickable);
+    }
+}
+
+void Container::BindLazy(std::type_index type, std::function<std::unique_ptr<Object>()> make)
+{
+    bindings[type] = {nullptr, std::move(make)};
+}
+
+void Container::Merge(Container& other)
+{
+    Unmerge(other);
+    merged.emplace_back(&other);
+}
+
+void Container::Unmerge(Container& other)
+{
+    std::erase_if(merged, [&other](const Handle<Container>& entry) { return !entry || entry == &other; });
+}
+
+Object& Container::Own(std::unique_ptr<Object> instance)
+{
+    Object& object = *owned.emplace_back(std::move(instance));
+    InjectAvailable(object);
+    return object;
+}
+
+const Container* Container::Holder(std::type_index type) const
+{
+    const auto holds = [type](const Container* container) {
+        const auto binding = container->bindings.find(type);
+        return binding != container->bindings.end() && (binding->second.instance || binding->second.make);
+    };
+    if (holds(this)) {
+        return this;
+    }
+    for (const auto& other : merged) {
+        if (other && holds(other)) {
+            return other;
+        }
+    }
+    return parent ? parent->Holder(type) : nullptr;
+}
+
+Object* Container::TryResolve(std::type_index type)
+{
+    auto* holder = const_cast<Container*>(Holder(type));
+    if (holder == nullptr) {
+        return nullptr;
+    }
+    if (const auto make = holder->bindings[type].make) {
+        // Bound before it is injected, so that two lazy services can ask for each other.
+        std::unique_ptr<Object> made = make();
+        holder->Bind(type, *made);
+        holder->Own(std::move(made));
+    }
+    return holder->bindings[type].instance;
+}
+
+Object& Container::Resolve(const std::type_info& type, const Object* asker)
+{
+    Object* service = TryResolve(type);
+    if (service == nullptr) {
+        ThrowUnbound(type, asker);
+    }
+    return *service;
+}
+
+const std::type_info* Container::Fill(Object& target)
+{
+    const std::type_info* missing = nullptr;
+    if (const Instance instance = TryInstanceOf(target); instance.type != nullptr) {
+        ForEachLevel(instance, [&](Instance level) {
+            for (const Injection& injection : level.type->injections) {
+                if (Object* service = TryResolve(*injection.service)) {
+                    injection.assign(level.address, *service);
+                } else if (!injection.isOptional) {
+                    missing = injection.service;
+                }
+            }
+        });
+    }
+    return missing;
+}
+
+void Container::Inject(Object& target)
+{
+    if (const std::type_info* missing = Fill(target)) {
+        ThrowUnbound(*missing, &target);
+    }
+}
+
+void Container::InjectAvailable(Object& target)
+{
+    Fill(target);
+}
+
+void Container::InjectTree(SceneObject& root)
+{
+    if (&root == &scene->Top()) {
+        // What the installers made may need something that a later installer bound. By index: injection adds to it.
+        for (std::size_t index = 0; index < owned.size(); ++index) {
+            Log::Guard([&] { Inject(*owned[index]); });
+        }
+    }
+    for (Component* component : root.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+        Log::Guard([&] { Inject(*component); });
+    }
+}
+
+void Container::Tick()
+{
+    std::erase_if(tickables, [this](const Handle<ITickable>& tickable) {
+        return !tickable || std::ranges::none_of(bindings, [&tickable](const auto& entry) { return entry.second.instance == tickable; });
+    });
+    for (const auto& tickable : std::vector(tickables)) {
+        if (tickable) {
+            Log::Guard([&] { tickable->Tick(); });
+        }
+    }
+}
+
+void Installer::Describe(TypeBuilder<Installer>& type)
+{
+    type.Base<Component>();
+}
+
+}  // namespace engine
