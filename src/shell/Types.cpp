@@ -20,11 +20,14 @@
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/SceneTransition.h"
 #include "shell/scenes/SceneTransitioner.h"
+#include "shell/views/View.h"
 
 namespace VEXO::Castellune {
 
 void RegisterShellTypes(engine::TypeRegistry& types)
 {
+    types.Add<View>("View");
+    types.Add<ViewSystem>("ViewSystem");
     types.Add<Audio::AudioContext>("AudioContext");
     types.Add<Audio::AudioContextSettings>("AudioContextSettings");
     types.Add<Audio::AudioEvent>("AudioEvent");
