@@ -10,6 +10,10 @@
 
 namespace engine {
 
+/// Through the main camera, or without one through the default view.
+Vec2 ScreenToView(Vec2 screenPoint);
+Rect ViewToScreen(const Rect& worldRect);
+
 /// Finds what lies under a point of the screen.
 class IRaycaster {
 public:
@@ -43,6 +47,8 @@ public:
     SceneObject* Selected() const { return selected; }
     void SetSelected(SceneObject* object);
 
+    /// The object that handles presses or drags for one that was hit: itself, one above it, or none.
+    static SceneObject* ReceiverOf(SceneObject* hit);
     /// What a press at that screen point would hit, or null.
     SceneObject* Raycast(Vec2 screenPoint) const;
     /// Everything on the screen that a press can reach now.

@@ -34,7 +34,12 @@ public:
 protected:
     /// A click while usable.
     virtual void OnClicked(const PointerEvent& event) = 0;
+    void OnAllLoaded() override { loaded = true; }
+    void OnCreated() override { loaded = true; }
     void OnDisabled() override;
+
+    /// False while the fields are being read or copied, when a new value is no change to show or announce.
+    bool loaded = false;
 
 private:
     Routine Spring(float target);

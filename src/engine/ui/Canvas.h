@@ -22,6 +22,7 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list) const override;
+    bool DrawsDescendants() const override { return true; }
 
     /// Runs by itself once a frame, after the camera has moved.
     void FitToCamera();
@@ -34,6 +35,7 @@ public:
 private:
     void OnAllLoaded() override { FitToCamera(); }
     void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnClicked(const PointerEvent&) override { Open(); }
+    int Clamped(int index) const;
     void ShowCaption();
 
     std::vector<std::string> options;

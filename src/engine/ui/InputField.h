@@ -34,7 +34,7 @@ public:
     /// Shown while the field is empty.
     Handle<Text> placeholder;
     /// A child of the label, anchored at its left edge.
-    Handle<RectTransform> caret;
+    Handle<Graphic> caret;
 
 private:
     void OnEnabled() override;
@@ -42,6 +42,7 @@ private:
     void OnClicked(const PointerEvent& event) override;
 
     Routine Edit();
+    void StopEditing();
     void Apply(const Keystroke& stroke);
     void Change(std::string value, std::size_t newCursor);
     void Show();

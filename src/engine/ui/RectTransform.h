@@ -100,6 +100,9 @@ private:
     /// Makes a change that may also come while content is being read, when there is no tree to place anything in.
     template <class Change>
     void Edit(Change change);
+    /// The parent's rectangle less the margins.
+    Rect Room() const;
+    Anchor NearestAnchor() const;
     void RunLayouts(Axis axis);
 
     Vec2 anchorMin{0.5F};

@@ -30,7 +30,7 @@ protected:
 
 private:
     void Set(bool value, bool notify);
-    void JoinGroup();
+    void JoinGroup(bool notify = true);
 
     bool isOn = false;
     Handle<ToggleGroup> group;
