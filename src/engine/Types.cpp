@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/objects/Transform.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/ui/Types.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ void RegisterEngineTypes(TypeRegistry& types)
 {
     types.Add<SceneObject>("SceneObject");
     types.Add<Transform>("Transform");
+    RegisterWidgetTypes(types);
     types.Add<AnimationClip>("AnimationClip");
     types.Add<AnimationMachine>("AnimationMachine");
     types.Add<Animator>("Animator");

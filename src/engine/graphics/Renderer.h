@@ -9,6 +9,13 @@ namespace engine {
 
 class DrawList;
 
+/// What the masks of a canvas do to a renderer that sits below them.
+enum class MaskInteraction { None, VisibleInside, VisibleOutside };
+constexpr std::string_view EnumNames(MaskInteraction)
+{
+    return "None VisibleInside VisibleOutside";
+}
+
 /// Each renderer has its own. Every kind is tinted by the colour; meshes show the texture.
 struct Material {
     static void Describe(TypeBuilder<Material>& type);
@@ -18,6 +25,7 @@ struct Material {
     /// A texture coordinate is multiplied by the scale, then moved by the offset. The texture repeats.
     Vec2 textureScale{1.0F};
     Vec2 textureOffset;
+    MaskInteraction mask = MaskInteraction::VisibleInside;
 };
 
 /// The base of every component that is drawn, which it is while it is active and enabled.

@@ -128,7 +128,7 @@ std::vector<TapTarget> EventSystem::Probe() const
 
     std::vector<TapTarget> probes;
     for (const Rect& area : areas) {
-        for (const Vec2 point : ProbePoints(area)) {
+        for (const Vec2& point : ProbePoints(area)) {
             if (SceneObject* hit = Raycast(point)) {
                 probes.push_back({hit, point, area});
             }

@@ -106,7 +106,7 @@ bool PolygonCollider2D::OverlapPoint(Vec2 worldPoint) const
 Bounds PolygonCollider2D::WorldBounds() const
 {
     Bounds bounds{transform().ToWorld(points.empty() ? Vec3() : Vec3(points.front(), 0.0F)), {}};
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         bounds.Encapsulate(transform().ToWorld(Vec3(point, 0.0F)));
     }
     return bounds;

@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/Stage.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/CanvasItems.h"
@@ -15,7 +16,8 @@ namespace {
 /// The rectangles of the world in which an item shows.
 std::vector<Rect> Windows(const CanvasItem& item, const Rect& view)
 {
-    const auto mask = item.renderer != nullptr ? item.renderer->material.mask : MaskInteraction::VisibleInside;
+    const auto* renderer = item.figure != nullptr ? item.figure->GetComponentInChildren<Renderer>() : nullptr;
+    const auto mask = renderer != nullptr ? renderer->material.mask : MaskInteraction::VisibleInside;
     if (!item.style.clip || mask == MaskInteraction::None) {
         return {view};
     }
@@ -37,9 +39,9 @@ void DrawItem(const CanvasItem& item, DrawList& list)
         }
         return;
     }
-    const std::size_t first = list.Vertices().size();
-    item.renderer->Draw(list);
-    list.TintFrom(first, item.style.tint);
+    const float alpha = std::exchange(list.alpha, list.alpha * item.style.tint.a);
+    DrawInPlace(*item.figure, list);
+    list.alpha = alpha;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list) const override;
-    bool DrawsDescendants() const override { return true; }
+    bool ArrangesDescendants() const override { return true; }
 
     /// Runs by itself once a frame, after the camera has moved.
     void FitToCamera();

@@ -2,8 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -41,40 +39,34 @@ void Inherit(const SceneObject& object, InheritedStyle& style)
     }
 }
 
-void Collect(const SceneObject& object, InheritedStyle style, std::vector<CanvasItem>& items)
+/// A sorting group draws all the renderers below it as one item.
+void Collect(const SceneObject& object, InheritedStyle style, bool inSortingGroup, std::vector<CanvasItem>& items)
 {
     Inherit(object, style);
     if (style.tint.a <= 0.0F) {
         return;
     }
+    bool hasFigure = false;
     for (const auto& component : object.Components()) {
         if (!component->IsActiveAndEnabled()) {
             continue;
         }
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
             items.push_back({graphic, nullptr, style});
-        } else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
-            if (!renderer->DrawsDescendants()) {
-                items.push_back({nullptr, renderer, style});
-            }
+        } else if (dynamic_cast<const Sortable*>(component.get()) != nullptr) {
+            hasFigure = hasFigure || dynamic_cast<const Canvas*>(component.get()) == nullptr;
         }
+    }
+    if (hasFigure && !inSortingGroup) {
+        items.push_back({nullptr, &object, style});
+        const auto* group = object.GetComponent<SortingGroup>();
+        inSortingGroup = group != nullptr && group->IsEnabled();
     }
     for (int index = 0; index < object.ChildCount(); ++index) {
         const SceneObject& child = object.Child(index);
         if (child.IsActiveSelf() && child.GetComponent<Canvas>() == nullptr) {
-            Collect(child, style, items);
+            Collect(child, style, inSortingGroup, items);
         }
-    }
-}
-
-/// The limbs of a figure rely on their sorting orders rather than on the tree.
-void SortNeighbouringRenderers(std::vector<CanvasItem>& items)
-{
-    const auto isRenderer = [](const CanvasItem& item) { return item.renderer != nullptr; };
-    for (auto end = items.begin(); end != items.end();) {
-        const auto first = std::find_if(end, items.end(), isRenderer);
-        end = std::find_if_not(first, items.end(), isRenderer);
-        std::sort(first, end, [](const auto& a, const auto& b) { return DrawsBefore(*a.renderer, *b.renderer); });
     }
 }
 
@@ -102,8 +94,7 @@ std::vector<CanvasItem> CollectItems(const Canvas& canvas)
     style.clip.reset();
 
     std::vector<CanvasItem> items;
-    Collect(canvas.object(), style, items);
-    SortNeighbouringRenderers(items);
+    Collect(canvas.object(), style, false, items);
     return items;
 }
 

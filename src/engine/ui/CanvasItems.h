@@ -22,10 +22,10 @@ struct InheritedStyle {
     bool blocksRaycasts = true;
 };
 
-/// Either a graphic or a renderer.
+/// Either a graphic, or an object with a renderer or sorting group.
 struct CanvasItem {
     const Graphic* graphic = nullptr;
-    const Renderer* renderer = nullptr;
+    const SceneObject* figure = nullptr;
     InheritedStyle style;
 };
 
