@@ -6,6 +6,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Text.h"
 #include "engine/content/Resources.h"
+#include "engine/graphics/Types.h"
 #include "engine/objects/Transform.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/ui/Types.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes(TypeRegistry& types)
     AddAssetFormat({".ogg", AudioClip::Load});
     AddAssetFormat({".wav", AudioClip::Load});
     types.Add<TextAsset>("TextAsset");
+    RegisterGraphicsTypes(types);
     for (const char* extension : {".txt", ".json", ".csv"}) {
         AddAssetFormat({extension, LoadText});
     }

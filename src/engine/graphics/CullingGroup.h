@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/events/Event.h"
-#include "engine/math/Math.h"
+#include "engine/math/Shapes.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ public:
 private:
     friend class Stage;
 
-    void Update();
+    void Update(Rect view);
 
     std::vector<BoundingSphere> spheres;
     std::vector<bool> visible;

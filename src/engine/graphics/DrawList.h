@@ -79,10 +79,11 @@ private:
 
     static Picture PictureOf(const Sprite* sprite);
     void AddPictureQuad(const Picture& picture, Rect rect, const Mat4& toWorld, Color color, Rect uv);
+    /// `stretch` is in world units for each pixel of the picture; without it, it is measured on the first triangle.
     void AddShape(const Picture& picture, std::span<const Vertex> corners, std::span<const int> indices,
-                  const Mat4& toWorld, std::optional<float> scale = std::nullopt);
+                  const Mat4& toWorld, std::optional<float> stretch = std::nullopt);
     void AddRepeating(const Picture& picture, std::vector<Vertex> triangle);
-    void Append(const Picture& picture, Vertex vertex);
+    Vertex OnScreen(const Picture& picture, const Vertex& vertex) const;
     Vec2 ToScreen(Vec2 worldPoint) const;
     Rect ToScreen(Rect worldRect) const;
 

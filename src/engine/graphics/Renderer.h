@@ -38,6 +38,7 @@ public:
     Bounds WorldBounds() const;
     /// Whether it is enabled and reaches into the main camera's view.
     bool IsVisible() const;
+    bool ReachesInto(Rect view) const;
 
     /// Called only when a picture is wanted and the bounds are in view, so it changes nothing that the game reads.
     virtual void Draw(DrawList& list) const = 0;

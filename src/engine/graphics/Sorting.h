@@ -30,6 +30,9 @@ protected:
 class SortingGroup final : public Sortable {
 public:
     static void Describe(TypeBuilder<SortingGroup>& type);
+
+    /// The object's enabled group, or null.
+    static const SortingGroup* On(const SceneObject& object);
 };
 
 /// One step of the way to a place in the order; the smaller is drawn first.
