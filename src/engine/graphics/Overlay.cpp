@@ -62,7 +62,7 @@ void Overlay::Sphere(Vec3 center, float radius, Color color)
 {
     std::vector<Vertex> rim;
     std::vector<int> fan;
-    for (const Vec2 point : Circle(center, radius)) {
+    for (const Vec2& point : Circle(center, radius)) {
         if (const int corner = static_cast<int>(rim.size()); corner >= 2) {
             fan.insert(fan.end(), {0, corner - 1, corner});
         }

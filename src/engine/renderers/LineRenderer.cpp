@@ -21,7 +21,7 @@ Rect LineRenderer::LocalBounds() const
     const std::vector<Vec2> local = LocalPoints();
     Vec2 min = local.empty() ? Vec2() : local.front();
     Vec2 max = min;
-    for (const Vec2 point : local) {
+    for (const Vec2& point : local) {
         min = glm::min(min, point - width);
         max = glm::max(max, point + width);
     }
@@ -36,7 +36,7 @@ void LineRenderer::Draw(DrawList& list) const
 std::vector<Vec2> LineRenderer::LocalPoints() const
 {
     std::vector<Vec2> local;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         local.emplace_back(useWorldSpace ? transform().ToLocal(point) : point);
     }
     return local;

@@ -14,7 +14,7 @@ void Mesh::Describe(TypeBuilder<Mesh>& type)
 Mesh Mesh::Quad()
 {
     Mesh quad{.triangles = {0, 1, 2, 0, 2, 3}, .uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    for (const Vec2 corner : quad.uv) {
+    for (const Vec2& corner : quad.uv) {
         quad.vertices.emplace_back(corner - 0.5F, 0.0F);
     }
     return quad;
@@ -29,9 +29,9 @@ Rect MeshRenderer::LocalBounds() const
 {
     Vec2 min = mesh.vertices.empty() ? Vec3() : mesh.vertices.front();
     Vec2 max = min;
-    for (const Vec2 vertex : mesh.vertices) {
-        min = glm::min(min, vertex);
-        max = glm::max(max, vertex);
+    for (const Vec3& vertex : mesh.vertices) {
+        min = glm::min(min, Vec2(vertex));
+        max = glm::max(max, Vec2(vertex));
     }
     return Rect::FromMinMax(min, max);
 }

@@ -153,7 +153,7 @@ void Tilemap::Include(Vec3i cell)
 std::vector<TilePatch> Tilemap::Patches() const
 {
     std::vector<TilePatch> patches;
-    for (const Vec3i cell : OccupiedCells()) {
+    for (const Vec3i& cell : OccupiedCells()) {
         const Asset<Tile>& tile = cells.at(cell).tile;
         auto patch = std::ranges::find(patches, tile, &TilePatch::tile);
         if (patch == patches.end()) {
@@ -171,7 +171,7 @@ void Tilemap::SetPatches(const std::vector<TilePatch>& patches)
         if (!patch.tile) {
             continue;
         }
-        for (const Vec3i cell : patch.cells) {
+        for (const Vec3i& cell : patch.cells) {
             cells[cell].tile = patch.tile;
         }
     }
