@@ -70,6 +70,7 @@ public:
     {
         return dynamic_cast<T*>(TryResolve(typeid(T)));
     }
+    Object* TryResolve(std::type_index type);
     /// Throws `MissingReferenceError` when nothing is bound.
     template <class T>
     T& Resolve()
@@ -95,7 +96,6 @@ private:
 
     Object& Own(std::unique_ptr<Object> instance);
     const Container* Holder(std::type_index type) const;
-    Object* TryResolve(std::type_index type);
     Object& Resolve(const std::type_info& type, const Object* asker);
     const std::type_info* Fill(Object& target);
 

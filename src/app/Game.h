@@ -1,0 +1,17 @@
+// How the game starts, for the program and the driver alike.
+#pragma once
+
+#include <string>
+
+namespace VEXO::Castellune {
+
+/// Names the content and data folders.
+inline constexpr const char* ProgramName = "castellune";
+inline constexpr const char* Title = "Castellune";
+inline constexpr const char* StartUpScene = "StartUp";
+
+/// In a new runtime, makes the persistent services and asks for the first scene, which the first frame loads.
+/// Throws `ContentError`.
+void StartGame(std::string firstScene = StartUpScene);
+
+}  // namespace VEXO::Castellune

@@ -1,0 +1,217 @@
+#include "engine/platform/Atlas.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int GreatestPageSide = 4096;
+constexpr std::size_t MostPages = 2;
+/// A picture with a side longer than this share of a page gets a texture of its own.
+constexpr int PageShare = 4;
+constexpr std::size_t MostOwnPixels = 16'000'000;
+constexpr std::int64_t HurriedPixelsPerFrame = 400'000;
+constexpr int Frame = 2;
+constexpr int ShelfStep = 16;
+constexpr int LowestLevel = -10;
+/// Small pictures are rasterised a little larger than shown, which keeps them crisp between two pixels.
+constexpr float SmallSide = 200.0F;
+constexpr float Oversampling = 1.25F;
+
+class WhiteImage final : public Image {
+public:
+    WhiteImage() : Image(Vec2(1.0F), 1.0F) {}
+    Bitmap Rasterize(Vec2i pixels) const override { return Bitmap(pixels, {255, 255, 255, 255}); }
+};
+
+float LevelOf(float scale)
+{
+    return 2.0F * std::log2(scale);
+}
+
+/// Gives each clear pixel the colour of a neighbour that is not clear.
+void Bleed(Bitmap& bitmap)
+{
+    const std::ptrdiff_t row = bitmap.size.x;
+    const std::ptrdiff_t neighbours[] = {-1, 1, -row, row, -row - 1, -row + 1, row - 1, row + 1};
+    for (int y = 1; y + 1 < bitmap.size.y; ++y) {
+        Pixel* pixel = &bitmap.At(1, y);
+        for (int x = 1; x + 1 < bitmap.size.x; ++x, ++pixel) {
+            if (pixel->a != 0) {
+                continue;
+            }
+            for (const std::ptrdiff_t offset : neighbours) {
+                if (const Pixel& other = pixel[offset]; other.a != 0) {
+                    *pixel = {other.r, other.g, other.b, 0};
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void TextureDeleter::operator()(SDL_Texture* texture) const
+{
+    SDL_DestroyTexture(texture);
+}
+
+Bitmap PrepareForSmoothing(const Bitmap& bitmap, int frame)
+{
+    Bitmap framed(bitmap.size + 2 * frame);
+    for (int y = 0; y < framed.size.y; ++y) {
+        const Pixel* source = &bitmap.At(0, std::clamp(y - frame, 0, bitmap.size.y - 1));
+        Pixel* target = std::fill_n(&framed.At(0, y), frame, source[0]);
+        target = std::copy_n(source, bitmap.size.x, target);
+        std::fill_n(target, frame, source[bitmap.size.x - 1]);
+    }
+    Bleed(framed);
+    return framed;
+}
+
+Atlas::Atlas(SDL_Renderer& renderer)
+    : renderer(renderer), pageSide(GreatestPageSide), white(std::make_shared<WhiteImage>())
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (info.max_texture_width > 0) {
+        pageSide = std::min({pageSide, info.max_texture_width, info.max_texture_height});
+    }
+}
+
+void Atlas::BeginFrame(bool hurried)
+{
+    std::size_t ownPixels = 0;
+    for (const auto& [key, entry] : entries) {
+        ownPixels += entry.ownPixels;
+    }
+    if (ownPixels > MostOwnPixels) {
+        std::erase_if(entries, [this](const auto& item) { return item.second.own && item.second.lastFrame != frame; });
+    }
+    ++frame;
+    pixelBudget = hurried ? HurriedPixelsPerFrame : std::numeric_limits<std::int64_t>::max();
+}
+
+std::optional<Atlas::Slot> Atlas::Find(const Image* image, float scale)
+{
+    const Image& shown = image != nullptr ? *image : *white;
+    const Key key(shown.id, LevelFor(shown, scale));
+    Entry* entry = FindNear(key);
+    if (entry == nullptr) {
+        entry = Add(key, shown);
+    }
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    entry->lastFrame = frame;
+    return entry->slot;
+}
+
+void Atlas::Clear()
+{
+    std::erase_if(entries, [](const auto& item) { return !item.second.own; });
+    shelves.clear();
+}
+
+int Atlas::LevelFor(const Image& image, float scale) const
+{
+    const float side = std::max(image.size.x, image.size.y);
+    const float wanted = scale * side < SmallSide ? scale * Oversampling : scale;
+    const float greatest = std::min(image.greatestScale, static_cast<float>(pageSide - 2 * Frame) / side);
+    // A scale that is a level but for rounding must not go up to the next.
+    constexpr float Slack = 0.02F;
+    return std::min(std::max(CeilToInt(LevelOf(wanted) - Slack), LowestLevel), FloorToInt(LevelOf(greatest)));
+}
+
+Atlas::Entry* Atlas::FindNear(Key key)
+{
+    const auto larger = entries.lower_bound(key);
+    const bool hasLarger = larger != entries.end() && larger->first.first == key.first;
+    if (hasLarger && (larger->first == key || pixelBudget <= 0)) {
+        return &larger->second;
+    }
+    if (pixelBudget <= 0 && larger != entries.begin() && std::prev(larger)->first.first == key.first) {
+        return &std::prev(larger)->second;
+    }
+    return nullptr;
+}
+
+Atlas::Entry* Atlas::Add(Key key, const Image& image)
+{
+    const float scale = std::exp2(static_cast<float>(key.second) / 2.0F);
+    const Vec2i size = glm::max(Vec2i(glm::round(image.size * scale)), 1);
+    const Vec2i framedSize = size + 2 * Frame;
+    const int pixelCount = framedSize.x * framedSize.y;
+
+    Entry entry;
+    Vec2i corner;
+    Vec2 textureSize = framedSize;
+    if (std::max(size.x, size.y) > pageSide / PageShare) {
+        entry.own = MakeTexture(framedSize);
+        entry.ownPixels = pixelCount;
+        entry.slot.texture = entry.own.get();
+    } else if (const auto place = Reserve(framedSize)) {
+        corner = place->next;
+        textureSize = Vec2(static_cast<float>(pageSide));
+        entry.slot.texture = pages[place->page].get();
+    } else {
+        return nullptr;
+    }
+    entry.slot.area = Rect::FromMinMax(Vec2(corner + Frame) / textureSize, Vec2(corner + Frame + size) / textureSize);
+
+    // A faulty picture is reported once and stays clear.
+    Bitmap framed;
+    if (!Log::Guard([&] { framed = PrepareForSmoothing(image.Rasterize(size), Frame); })) {
+        framed = Bitmap(framedSize);
+    }
+    const SDL_Rect target{corner.x, corner.y, framedSize.x, framedSize.y};
+    SDL_UpdateTexture(entry.slot.texture, &target, framed.pixels.data(), framedSize.x * int{sizeof(Pixel)});
+    pixelBudget -= pixelCount;
+    return &(entries[key] = std::move(entry));
+}
+
+std::optional<Atlas::Shelf> Atlas::Reserve(Vec2i size)
+{
+    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height <= height + height / 2 &&
+               candidate.next.x + size.x <= pageSide;
+    });
+    if (shelf == shelves.end()) {
+        Shelf added{0, {}, height};
+        if (!shelves.empty()) {
+            added = {shelves.back().page, {0, shelves.back().next.y + shelves.back().height}, height};
+        }
+        if (added.next.y + height > pageSide) {
+            added = {added.page + 1, {}, height};
+        }
+        if (added.page == MostPages) {
+            return std::nullopt;
+        }
+        if (added.page == pages.size()) {
+            pages.push_back(MakeTexture(Vec2i(pageSide)));
+        }
+        shelf = shelves.insert(shelf, added);
+    }
+    const Shelf place = *shelf;
+    shelf->next.x += size.x;
+    return place;
+}
+
+Texture Atlas::MakeTexture(Vec2i size) const
+{
+    Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture) {
+        throw Error(fmt::format("No room for a texture: {}", SDL_GetError()));
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace engine

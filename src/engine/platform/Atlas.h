@@ -1,0 +1,78 @@
+// Keeps the images that are being drawn in a few large textures, each at about the size at which it is shown.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/Image.h"
+#include "engine/math/Shapes.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const;
+};
+using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+/// The bitmap inside a frame that repeats its edge, with the clear pixels beside a shape taking that shape's colour.
+/// Smoothing then brings in neither a neighbour in the atlas nor a dark fringe.
+Bitmap PrepareForSmoothing(const Bitmap& bitmap, int frame);
+
+class Atlas {
+public:
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        /// As fractions of the texture, from its upper left.
+        Rect area;
+    };
+
+    explicit Atlas(SDL_Renderer& renderer);
+
+    /// Frees the large pictures that the last frame did not show, when they take too much room. A frame that is
+    /// `hurried` soon stops rasterising what it already has at some other size.
+    void BeginFrame(bool hurried);
+    /// The image for showing at `scale` screen pixels to each of its own; null is plain white. Gives nothing when the
+    /// atlas is full: finish drawing from it, then `Clear` it.
+    std::optional<Slot> Find(const Image* image, float scale);
+    void Clear();
+
+private:
+    /// An image's id, and the power of √2 by which it was scaled.
+    using Key = std::pair<std::int64_t, int>;
+
+    struct Entry {
+        Slot slot;
+        /// Set for a picture too large to share a page.
+        Texture own;
+        std::size_t ownPixels = 0;
+        std::int64_t lastFrame = 0;
+    };
+
+    struct Shelf {
+        std::size_t page;
+        Vec2i next;
+        int height;
+    };
+
+    int LevelFor(const Image& image, float scale) const;
+    Entry* FindNear(Key key);
+    Entry* Add(Key key, const Image& image);
+    std::optional<Shelf> Reserve(Vec2i size);
+    Texture MakeTexture(Vec2i size) const;
+
+    SDL_Renderer& renderer;
+    int pageSide;
+    std::shared_ptr<const Image> white;
+    std::vector<Texture> pages;
+    std::vector<Shelf> shelves;
+    std::map<Key, Entry> entries;
+    std::int64_t frame = 0;
+    std::int64_t pixelBudget = 0;
+};
+
+}  // namespace engine

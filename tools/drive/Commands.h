@@ -1,0 +1,34 @@
+// The table of what a script can say. docs/driver.md describes each command.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/Session.h"
+
+namespace drive {
+
+using Words = std::span<const std::string>;
+
+struct Command {
+    /// The command's name, then a word for each argument; those in brackets may be left out, and "..." repeats.
+    std::string_view usage;
+    void (*run)(Session& session, Words arguments);
+    /// Whether the game is started first, when it is not running.
+    bool needsGame = true;
+};
+
+/// Each topic has its own file. A new one is added to the list in Script.cpp.
+std::vector<Command> RunCommands();
+std::vector<Command> InputCommands();
+std::vector<Command> StateCommands();
+
+/// Throws `Failure` when the word is no number.
+float ToNumber(const std::string& word);
+
+void RunMonkey(Session& session, Words arguments);
+void Dump(Session& session, Words arguments);
+
+}  // namespace drive

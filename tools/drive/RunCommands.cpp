@@ -1,0 +1,91 @@
+// Starting, stopping, waiting and looking.
+#include <fmt/format.h>
+
+#include "drive/Commands.h"
+#include "drive/Script.h"
+#include "engine/platform/Surface.h"
+#include "engine/scenes/Scenes.h"
+
+namespace drive {
+namespace {
+
+std::filesystem::path BesideScript(const Session& session, const std::string& path)
+{
+    return session.scripts.back().parent_path() / path;
+}
+
+void LoadScene(Session& session, Words arguments)
+{
+    if (!session.IsRunning()) {
+        session.Start(arguments[0]);
+        return;
+    }
+    const auto operation = GetScenes().Load(arguments[0]);
+    if (!session.RunUntil([&] { return operation->isDone; }) || operation->failed) {
+        throw Failure("the scene did not load");
+    }
+}
+
+void AddContent(Session& session, Words arguments)
+{
+    const auto folder = BesideScript(session, arguments[0]);
+    if (session.IsRunning() || !std::filesystem::is_directory(folder)) {
+        throw Failure("content must be a folder, and be named before the game starts");
+    }
+    session.options.overlays.insert(session.options.overlays.begin(), std::filesystem::canonical(folder));
+}
+
+void Restart(Session& session, Words arguments)
+{
+    session.Quit();
+    session.Start(arguments.empty() ? VEXO::Castellune::StartUpScene : arguments[0]);
+}
+
+void Crash(Session& session, Words arguments)
+{
+    session.Crash();
+    session.Start(arguments.empty() ? VEXO::Castellune::StartUpScene : arguments[0]);
+}
+
+void Minimize(Session& session, Words)
+{
+    Runtime::Current().SetPaused(true);
+    Runtime::Current().SetPaused(false);
+    session.RunFrames();
+}
+
+void Resize(Session& session, Words arguments)
+{
+    session.options.screenSize = ParseSize(arguments[0]);
+    if (session.IsRunning()) {
+        Screen::SetSize(session.options.screenSize);
+        session.RunFrames();
+    }
+}
+
+void TakeShot(Session& session, Words arguments)
+{
+    WritePng(session.GetWindow().Capture(), arguments[0]);
+    fmt::print("{} (draw calls: {})\n", arguments[0], session.GetWindow().DrawCalls());
+}
+
+}  // namespace
+
+std::vector<Command> RunCommands()
+{
+    return {
+        {"wait SECONDS", [](Session& session, Words arguments) { session.RunSeconds(ToNumber(arguments[0])); }},
+        {"shot FILE.png", TakeShot},
+        {"restart [SCENE]", Restart},
+        {"crash [SCENE]", Crash},
+        {"minimize", Minimize},
+        {"scene NAME", LoadScene, false},
+        {"size WxH", Resize, false},
+        {"content FOLDER", AddContent, false},
+        {"allow TEXT", [](Session& session, Words arguments) { session.Allow(arguments[0]); }, false},
+        {"include FILE",
+         [](Session& session, Words arguments) { RunScript(session, BesideScript(session, arguments[0])); }, false},
+    };
+}
+
+}  // namespace drive
