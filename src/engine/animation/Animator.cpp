@@ -3,6 +3,7 @@
 #include "engine/animation/Pose.h"
 #include "engine/base/Log.h"
 #include "engine/content/Resources.h"
+#include "engine/reflection/Descriptions.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
@@ -26,7 +27,7 @@ void Call(const ClipEvent& event, SceneObject& root, bool mayBeMissing)
     bool wasReceived = false;
     if (SceneObject* object = event.path.empty() ? &root : root.Find(event.path)) {
         for (Component* component : object->GetComponents<Component>()) {
-            const Instance receiver = component->IsAlive() ? InstanceOf(*component) : Instance{};
+            const Instance receiver = component->IsAlive() ? TryInstanceOf(*component) : Instance{};
             if (const Method* method = receiver.type ? receiver.type->FindMethod(event.method) : nullptr) {
                 wasReceived = true;
                 Log::Guard([&] { method->Invoke(receiver, std::array{Value(event.argument)}); });
@@ -314,11 +315,19 @@ void Animator::Notify(Playhead playhead, Callback callback)
 void Animator::SendEvents(Playhead playhead, double timeBefore)
 {
     const Motion& motion = playhead.state->Played();
-    const int thisRun = run;
+    // By round, so that the end of a loop is heard before its new beginning.
+    std::multimap<int, const ClipEvent*> due;
     for (const ClipEvent& event : motion.Events()) {
         const double point = motion.Length() > 0.0F ? event.time / motion.Length() : 0.0;
-        if (run == thisRun && TimesPassed(motion, playhead.time, point) > TimesPassed(motion, timeBefore, point)) {
-            Call(event, object(), machine->IsPartial());
+        const int round = TimesPassed(motion, playhead.time, point);
+        if (round > TimesPassed(motion, timeBefore, point)) {
+            due.emplace(round, &event);
+        }
+    }
+    const int thisRun = run;
+    for (const auto& [round, event] : due) {
+        if (run == thisRun && IsAlive()) {
+            Call(*event, object(), machine->IsPartial());
         }
     }
 }

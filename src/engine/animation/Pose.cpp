@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/objects/Transform.h"
+#include "engine/reflection/Descriptions.h"
 #include "engine/reflection/TypeRegistry.h"
 
 namespace engine {
@@ -112,7 +113,8 @@ bool Pose::Slot::Bind(const AnimatedMember& target, SceneObject& root)
     }
     const Type* wanted = TypeRegistry::Global().Find(target.component);
     return std::ranges::any_of(object->Components(), [&](const auto& component) {
-        const bool fits = target.component.empty() || (wanted != nullptr && InstanceOf(*component).type->Is(*wanted));
+        const Type* type = TryInstanceOf(*component).type;
+        const bool fits = type != nullptr && (target.component.empty() || (wanted != nullptr && type->Is(*wanted)));
         return fits && component->IsAlive() && BindTo(*component, target.member);
     });
 }
