@@ -6,11 +6,13 @@
 #include "shell/audio/AudioSystem.h"
 #include "shell/audio/AudioTrigger.h"
 #include "shell/audio/SoundAmbiance.h"
+#include "shell/audio/ViewAudioTrigger.h"
 #include "shell/boot/BootLoader.h"
 #include "shell/boot/CastelluneSettings.h"
 #include "shell/boot/HomeInstaller.h"
 #include "shell/boot/StartUp.h"
 #include "shell/debug/DebugModeLauncher.h"
+#include "shell/debug/DebugModeMenu.h"
 #include "shell/debug/Debugger.h"
 #include "shell/debug/LogConsole.h"
 #include "shell/profiles/ProfileManagementView.h"
@@ -66,6 +68,10 @@ void RegisterShellTypes(engine::TypeRegistry& types)
     types.Add<SceneTransitioner>("SceneTransitioner");
     types.Add<SceneTransitionSettings>("SceneTransitionSettings");
     types.Add<DataStorageInstaller>("DataStorageInstaller");
+    types.Add<ViewAudioTrigger>("ViewAudioTrigger");
+    types.Add<DebugModeMenu>("DebugModeMenu");
+    types.Add<DebugSystem>("DebugSystem");
+    types.Add<DebugSystemInstaller>("DebugSystemInstaller");
 }
 
 }  // namespace VEXO::Castellune

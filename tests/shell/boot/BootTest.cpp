@@ -1,0 +1,127 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shell/boot/BuildEnv.h"
+#include "shell/boot/CastelluneSettings.h"
+#include "shell/profiles/ProfileManager.h"
+#include "support/ShellTest.h"
+#include "world/worlds/World.h"
+
+namespace VEXO::Castellune {
+namespace {
+
+using testing::ElementsAre;
+
+class Boot : public ShellTest {
+protected:
+    /// Stand-ins for the scenes that the shell only leads to.
+    Boot()
+    {
+        for (const char* scene : {"Intro", "Story", "WorldSystem"}) {
+            WriteContent(fmt::format("scenes/{}.yaml", scene), "objects: []");
+        }
+    }
+
+    static ProfileManager& Profiles() { return Resolve<ProfileManager>(); }
+    static Button& Play() { return *GetScenes().Find("Home")->Find("Screen/Play")->GetComponent<Button>(); }
+
+    /// The scene in which the game comes to rest.
+    std::string Settle()
+    {
+        RunFrames(2);
+        EXPECT_TRUE(RunUntil([] { return !Resolve<SceneSystem>().IsBusy(); }));
+        return GetScenes().Active().Name();
+    }
+    std::string Enter(const std::string& scene)
+    {
+        GetScenes().Load(scene);
+        return Settle();
+    }
+};
+
+TEST_F(Boot, StartsWithTheIntroUntilThereIsAProfile)
+{
+    EXPECT_EQ(Enter("StartUp"), "Intro");
+    EXPECT_EQ(Profiles().ProfileCount(), 0U);
+
+    Profiles().CreateProfile("Ada");
+    Restart();
+    StartServices();
+    EXPECT_EQ(Enter("StartUp"), "Home");
+    EXPECT_THAT(Get<Text>("Screen/Version").GetText(), testing::MatchesRegex(R"([0-9.]+ \([0-9]+\))"));
+}
+
+TEST_F(Boot, PlayShowsEachChildTheStoryOnceHoweverOftenItIsTapped)
+{
+    Profiles().CreateProfile("Ada");
+    Profiles().CreateProfile("Ben");
+    Profiles().DestroyProfile("Ben");
+
+    for (const char* expected : {"Story", "WorldSystem"}) {
+        Enter("Home");
+        Play().onClick.Raise();
+        Play().onClick.Raise();
+        EXPECT_EQ(Settle(), expected);
+    }
+    EXPECT_THAT(Resolve<SceneSystem>().History(), ElementsAre("Home", "Story", "Home", "WorldSystem"));
+    EXPECT_EQ(Resolve<IDataStorage>().GetString(Profiles()[0].InternalKeyPrefix(0) + "firstLaunch"),
+              R"({"firstLaunch":false})");
+}
+
+TEST_F(Boot, HomeUndoesWhatADemoSetEvenWithoutAVersion)
+{
+    Profiles().CreateProfile("Ada");
+    WriteContent("BuildEnv.json", "{}");
+    BuildEnv::Refresh();
+    auto& world = Resolve<WorldSystemSettings>();
+    world.startWorld = GetResources().Create<World>();
+    world.autoLoadWorldChunkIndex = 3;
+
+    LoadScene("objects: [{name: Demo, components: {Text: {}, DemoInstaller: {versionText: .}}}]");
+    EXPECT_FALSE(Resolve<SaveSystem::Settings>().enabled);
+    EXPECT_TRUE(Resolve<InventorySystemSettings>().debugMode);
+    EXPECT_EQ(world.autoLoadWorldChunkIndex, 3);
+    EXPECT_TRUE(
+        Get<SettingsInstaller>("Settings").MasterSettings().As<CastelluneSettings>()->saveSystemSettings.enabled)
+        << "only the copy changes";
+
+    Enter("Home");
+    EXPECT_TRUE(Resolve<SaveSystem::Settings>().enabled);
+    EXPECT_FALSE(Resolve<InventorySystemSettings>().debugMode);
+    EXPECT_EQ(world.autoLoadWorld, world.startWorld);
+    EXPECT_EQ(world.autoLoadWorldChunkIndex, 0);
+    EXPECT_EQ(Get<Text>("Screen/Version").GetText(), "");
+}
+
+TEST_F(Boot, TheBuildEnvironmentGivesAnyValueAsText)
+{
+    WriteContent("BuildEnv.json", R"({"BUILD_NUMBER": 42, "BUILD_VERSION": null})");
+    BuildEnv::Refresh();
+
+    EXPECT_EQ(BuildEnv::Instance().GetBuildNumber(), "42");
+    EXPECT_EQ(BuildEnv::Instance().GetBuildVersion(), "");
+    EXPECT_THROW(BuildEnv::Instance().GetBuildProductId(), ArgumentError);
+}
+
+TEST_F(Boot, ALoaderCopiesItsTemplateOnlyWhileNoCopyLives)
+{
+    WriteContent("Keeper.yaml", "tag: kept");
+    WriteContent("scenes/Booting.yaml", R"(
+objects:
+  - { name: First, components: { BootLoader: { m_PrefabToInstantiate: "@Keeper", m_KeepAlive: true } } }
+  - { name: Second, components: { BootLoader: { m_PrefabToInstantiate: "@Keeper" } } }
+  - { name: Empty, components: { BootLoader: {} } }
+)");
+    Enter("Booting");
+    const Handle first = &ObjectAt("Keeper");
+    Enter("Booting");
+    EXPECT_THAT(GetScenes().Active().Roots(), testing::IsEmpty());
+    ASSERT_TRUE(first);
+
+    DestroyNow(first);
+    EXPECT_THROW(ObjectAt("Keeper"), MissingReferenceError);
+    Enter("Booting");
+    EXPECT_NO_THROW(ObjectAt("Keeper"));
+}
+
+}  // namespace
+}  // namespace VEXO::Castellune

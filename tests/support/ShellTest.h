@@ -1,0 +1,23 @@
+// The fixture for tests that need the game's persistent services: settings, storage, profiles, scenes and sound.
+#pragma once
+
+#include "engine/content/Resources.h"
+#include "support/EngineTest.h"
+
+class ShellTest : public EngineTest {
+protected:
+    ShellTest() { StartServices(); }
+
+    /// Fills the persistent scene as the game does. Needed again after `Restart` and `Crash`.
+    static void StartServices()
+    {
+        engine::GetScenes().FillPersistent(*engine::GetResources().FindDocument("Persistent"));
+    }
+
+    /// A service or settings record of the root container.
+    template <class T>
+    static T& Resolve()
+    {
+        return engine::GetScenes().Persistent().GetContainer().Resolve<T>();
+    }
+};
