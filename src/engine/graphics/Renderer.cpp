@@ -14,7 +14,8 @@ void Material::Describe(TypeBuilder<Material>& type)
     type.Field("color", &Material::color)
         .Field("mainTexture", &Material::mainTexture)
         .Field("textureScale", &Material::textureScale)
-        .Field("textureOffset", &Material::textureOffset);
+        .Field("textureOffset", &Material::textureOffset)
+        .Field("mask", &Material::mask);
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type)
