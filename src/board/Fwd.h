@@ -1,6 +1,7 @@
 // The names of the board model, for headers that only pass them along.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Engine.h"
@@ -8,6 +9,7 @@
 namespace engine {
 class Collider2D;
 class Grid;
+class Overlay;
 }  // namespace engine
 
 namespace VEXO::Castellune {
@@ -32,5 +34,12 @@ using CellList = std::vector<Vec3i>;
 using PieceList = std::vector<Handle<BoardPiece>>;
 /// Where an authoring step notes the objects whose stored data it changed. It is always optional.
 using ChangeList = std::vector<Handle<Object>>;
+
+inline void NoteChange(ChangeList* changes, Object& changed)
+{
+    if (changes != nullptr && std::ranges::count(*changes, Handle(&changed)) == 0) {
+        changes->emplace_back(&changed);
+    }
+}
 
 }  // namespace VEXO::Castellune

@@ -25,10 +25,8 @@ public:
     Routine ComputeBehavior(Handle<BoardPiece> piece, Handle<IBoard> board) override;
 
 private:
-    Routine RandomBehav(Handle<BoardPiece> piece, Handle<IBoard> board);
-    Routine FirstIn(Handle<BoardPiece> piece, Handle<IBoard> board);
-    Routine Cycle(Handle<BoardPiece> piece, Handle<IBoard> board);
-    Routine All(Handle<BoardPiece> piece, Handle<IBoard> board);
+    /// Those that the mode lets act in this turn.
+    std::vector<Handle<BoardPieceBehaviorBase>> Candidates() const;
 
     std::vector<Handle<BoardPieceBehaviorBase>> subBehaviors;
     BehaviorComputeMode behaviorType = BehaviorComputeMode::FIRSTIN;

@@ -57,6 +57,8 @@ public:
     void CheckDependencies() override {}
     void RefreshDependencies() override;
     void RefreshHierarchy(ChangeList* changes = nullptr);
+    /// Its culling sphere.
+    void DrawGizmo(Overlay& overlay) const;
 
 private:
     friend class BoardPieceSimulator;
@@ -64,6 +66,7 @@ private:
     void OnLoaded() override;
     void OnStart() override;
 
+    void FindOwnParts();
     bool IsCulled() const;
 
     float cullingRadius = 0.0F;

@@ -2,6 +2,7 @@
 // "Sad", a move state that carries a `StartAnim` and an attack state that carries an `AttakAnim`.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/objects/IDependencies.h"
@@ -50,8 +51,9 @@ private:
     void OnLoaded() override;
     void OnUpdate() override;
 
-    Routine Await(Promise promise);
-    ActionPtr ActMovePiece(Vec3 from, Vec3 to, const Deferred& arrived, float timeFactor);
+    Transform& DefaultRoot() const;
+    void Prepare(Vec3 from, Vec3 to, float speed);
+    ActionPtr ActMovePiece(Vec3 from, Vec3 to, const Deferred& arrived, float speed);
     void Strike(Vec3 from, Vec3 to, const Handle<BoardPiece>& toAttak, float speed);
     void RestoreSorting();
 
@@ -64,6 +66,7 @@ private:
     Handle<Animator> animator;
 
     ActionMgr m_ActMgr;
+    std::optional<Promise> latestMove;
     Handle<SortingGroup> sortingGroupAtk;
     bool sortingAtkDestroy = false;
     int sortingGroupPrecOrder = 0;

@@ -1,0 +1,53 @@
+#include "board/pieces/SavedBoardPiece.h"
+
+#include "board/model/Board.h"
+#include "board/pieces/BoardPiece.h"
+#include "engine/scenes/Scene.h"
+
+namespace VEXO::Castellune {
+
+std::string SavedBoardPiece::ToString() const
+{
+    const Scene* scene = object().GetScene();
+    return fmt::format("{} {}, current world: {} validatedPosition: ({:.1f}, {:.1f}, {:.1f})", role, object().name,
+                       scene != nullptr ? scene->Name() : "", validatedPosition.x, validatedPosition.y,
+                       validatedPosition.z);
+}
+
+void SavedBoardPiece::CheckDependencies()
+{
+    RequireLink(boardPiece, "no boardPiece found in ", *this);
+}
+
+void SavedBoardPiece::OnLoaded()
+{
+    FillFromChildren(boardPiece, *this);
+}
+
+void SavedBoardPiece::OnStart()
+{
+    validatedPosition = transform().Position();
+    if (!std::exchange(originalPositionInitialized, true)) {
+        originalPosition = validatedPosition;
+    }
+}
+
+Board* SavedBoardPiece::Settle()
+{
+    const Board* above = GetComponentInParent<Board>(Search::IncludeInactive);
+    if (above == nullptr) {
+        return nullptr;
+    }
+    Board* board = above->Root()->GetContainer(transform().Position(), true);
+    if (board == nullptr) {
+        Log::Exception(Error("Saved validated position was incorrect: " + ToString()));
+        if (originalPositionInitialized) {
+            transform().SetPosition(originalPosition);
+        }
+        board = above->Root();
+    }
+    boardPiece->UpdateCellFromPosition(*board);
+    return board;
+}
+
+}  // namespace VEXO::Castellune

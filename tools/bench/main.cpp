@@ -1,0 +1,28 @@
+// castellune-bench: measures the work that has to fit into a frame or a turn.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/Types.h"
+#include "bench/BenchRuntime.h"
+#include "engine/base/Errors.h"
+
+BenchRuntime::BenchRuntime()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "castellune-bench-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw engine::Error("Cannot make the folder " + pattern);
+    }
+    dataFolder = pattern;
+    VEXO::Castellune::RegisterAllTypes();
+    runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{{CONTENT_FOLDER}, dataFolder, 1});
+}
+
+BenchRuntime::~BenchRuntime()
+{
+    runtime.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+BENCHMARK_MAIN();
