@@ -39,6 +39,24 @@ void MoveRules::GetMoves(IBoardPiece& piece, IBoard& board, int depth, CellList&
     }
 }
 
+bool MoveRules::Reaches(IBoardPiece& piece, IBoard& board, int depth, Vec3i target) const
+{
+    const Vec3i offset = target - OriginOf(piece, board);
+    CellList positions;
+    for (const RelativesPos& entry : directions) {
+        const Vec3i& step = entry.m_Pos;
+        if (step.x * offset.y == step.y * offset.x && step.x * offset.x + step.y * offset.y > 0) {
+            ComputeDirectionMoves(piece, board, step, positions, entry, depth);
+        }
+    }
+    for (const RelativesPos& entry : relativesPositions) {
+        if (entry.m_Pos == offset) {
+            ValidateCell(target, board, piece, positions, entry, depth);
+        }
+    }
+    return !positions.empty() && std::ranges::count(positions, target) > 0 && ContainerOf(piece, board) != nullptr;
+}
+
 void MoveRules::ComputeDirectionMoves(IBoardPiece& piece, IBoard& board, Vec3i direction, CellList& positions,
                                       const RelativesPos& entry, int depth) const
 {

@@ -13,6 +13,8 @@ public:
 
     /// Appends the cells that the piece may reach, some perhaps twice. `depth` is 0 outside a look-ahead.
     virtual void GetMoves(IBoardPiece& piece, IBoard& board, int depth, CellList& positions) const = 0;
+    /// Whether `GetMoves` would give the cell, found without working out the others.
+    virtual bool Reaches(IBoardPiece& piece, IBoard& board, int depth, Vec3i target) const = 0;
 };
 
 /// One slide or jump.
@@ -36,6 +38,7 @@ struct RelativesPos {
 class MoveRules : public IBoardPieceMoveProvider {
 public:
     void GetMoves(IBoardPiece& piece, IBoard& board, int depth, CellList& positions) const override;
+    bool Reaches(IBoardPiece& piece, IBoard& board, int depth, Vec3i target) const override;
     /// Appends the cell when the entry accepts it, and tells whether a slide may go on past it.
     virtual bool ValidateCell(Vec3i cell, IBoard& board, IBoardPiece& piece, CellList& positions,
                               const RelativesPos& entry, int depth) const;

@@ -25,9 +25,9 @@ CellList IBoardPiece::ComputeMoves_LL(IBoard& board, const ProviderList& provide
 
 bool IBoardPiece::Reaches(IBoard& board, Vec3i target, int depth)
 {
-    const auto reachesAt = [&](int level) { return std::ranges::count(ComputeMoves(board, level), target) > 0; };
-    // Depth 0 only takes cells away, at the cost of a look-ahead for each, so it is asked last.
-    return reachesAt(std::max(depth, 1)) && (depth > 0 || reachesAt(depth));
+    return std::ranges::any_of(MoveProviders(), [&](const IBoardPieceMoveProvider* provider) {
+        return provider->Reaches(*this, board, depth, target);
+    });
 }
 
 }  // namespace VEXO::Castellune

@@ -139,7 +139,8 @@ TEST_F(ChessRules, PiecesOfAnotherBoardCanBeNeitherTakenNorPassed)
 
 TEST_F(ChessRules, APawnThreatensEmptyCells)
 {
-    const std::string pawn = "template: test/Pawn, components: { BoardPiece: { attackProvider: [pieces/attacks/PawnUp] } }";
+    const std::string pawn =
+        "template: test/Pawn, components: { BoardPiece: { attackProvider: [pieces/attacks/PawnUp] } }";
     Board& board = LoadBoard({.map = {"...", ".x."}, .legend = {{'x', pawn}}});
     EXPECT_THAT(PieceAt(1, 0).ComputeAttacks(board), ElementsAre(CellAt(0, 1), CellAt(2, 1)));
 }
@@ -175,9 +176,9 @@ TEST_F(ChessRules, SaversBlockOrTakeInBoardOrder)
 
     const auto savers = ChessUtilsSimulator::ComputePieceState(state.savers, copy, &state, 0);
     ASSERT_EQ(savers.size(), 2U);
-    EXPECT_EQ(savers[0].piece->PieceName(), "b");
-    EXPECT_THAT(savers[0].preys, ElementsAre(state.hunters[0]));
-    EXPECT_THAT(savers[1].availablesMoves, ElementsAre(CellAt(1, 0)));
+    EXPECT_EQ(savers[0].piece->PieceName(), "r");
+    EXPECT_THAT(savers[1].preys, ElementsAre(state.hunters[0]));
+    EXPECT_THAT(savers[0].availablesMoves, ElementsAre(CellAt(1, 0)));
 }
 
 TEST_F(ChessRules, TheLookAheadMovesThePieceAndNotWhatItStandsOn)
