@@ -17,6 +17,7 @@
 #include "shell/debug/LogConsole.h"
 #include "shell/profiles/ProfileManagementView.h"
 #include "shell/profiles/ProfileManager.h"
+#include "shell/saves/CrownSaver.h"
 #include "shell/saves/SaveSerializers.h"
 #include "shell/saves/Saver.h"
 #include "shell/scenes/SceneLoader.h"
@@ -72,6 +73,8 @@ void RegisterShellTypes(engine::TypeRegistry& types)
     types.Add<DebugModeMenu>("DebugModeMenu");
     types.Add<DebugSystem>("DebugSystem");
     types.Add<DebugSystemInstaller>("DebugSystemInstaller");
+    types.Add<CrownSaver>("CrownSaver");
+    types.Add<ChessProfileUserData>("ChessProfileUserData");
 }
 
 }  // namespace VEXO::Castellune

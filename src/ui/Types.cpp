@@ -1,6 +1,8 @@
 #include "ui/Types.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "ui/counters/CounterView.h"
+#include "ui/counters/InventoryItemCounterView.h"
 #include "ui/widgets/GOLoadColorFade.h"
 #include "ui/widgets/GridLayoutDynamic.h"
 #include "ui/widgets/PointerScalers.h"
@@ -35,6 +37,8 @@ void RegisterUiTypes(engine::TypeRegistry& types)
     types.Add<GOLoadBase>("GOLoadBase");
     types.Add<GOLoadColorFade>("GOLoadColorFade");
     types.Add<TimedAutodestroy>("TimedAutodestroy");
+    types.Add<CounterView>("CounterView");
+    types.Add<InventoryItemCounterView>("InventoryItemCounterView");
 }
 
 }  // namespace VEXO::Castellune

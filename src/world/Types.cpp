@@ -5,7 +5,24 @@
 #include "world/items/Card.h"
 #include "world/items/ChessPiece.h"
 #include "world/items/ItemDataBase.h"
+#include "world/items/ItemView.h"
 #include "world/items/Outfit.h"
+#include "world/outfits/BoardPieceOutfitter.h"
+#include "world/outfits/BoardPieceOutfitterSystem.h"
+#include "world/pickups/BoardPieceItem.h"
+#include "world/pickups/BoardPieceItemAnimator.h"
+#include "world/pickups/BoardPieceItemSpawner.h"
+#include "world/pickups/BoardPieceItemSystem.h"
+#include "world/pickups/animators/BoardPieceItemCoinAnimator.h"
+#include "world/pickups/animators/BoardPieceItemCollectableAnimator.h"
+#include "world/pickups/animators/BoardPieceItemCrownAnimator.h"
+#include "world/trading/BoardDoor.h"
+#include "world/trading/BoardJail.h"
+#include "world/trading/BoardShop.h"
+#include "world/trading/BoardTrader.h"
+#include "world/trading/BoardTradingBubbleView.h"
+#include "world/trading/BoardTradingSpot.h"
+#include "world/trading/BoardTradingSpotSystem.h"
 #include "world/worlds/World.h"
 
 namespace VEXO::Castellune {
@@ -25,6 +42,26 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.Add<ChessPiece>("ChessPiece");
     types.Add<Outfit>("Outfit");
     types.Add<World>("World");
+    types.Add<ItemView>("ItemView");
+    types.Add<BoardPieceItem>("BoardPieceItem");
+    types.Add<BoardPieceItemSpawner>("BoardPieceItemSpawner");
+    types.Add<BoardPieceItemSystem>("BoardPieceItemSystem");
+    types.Add<BoardPieceItemSystemInstaller>("BoardPieceItemSystemInstaller");
+    types.Add<BoardPieceItemAnimator>("BoardPieceItemAnimator");
+    types.Add<BoardPieceItemCoinAnimator>("BoardPieceItemCoinAnimator");
+    types.Add<BoardPieceItemCollectableAnimator>("BoardPieceItemCollectableAnimator");
+    types.Add<BoardPieceItemCrownAnimator>("BoardPieceItemCrownAnimator");
+    types.Add<BoardPieceOutfitter>("BoardPieceOutfitter");
+    types.Add<BoardPieceOutfitterSystem>("BoardPieceOutfitterSystem");
+    types.Add<BoardPieceOutfitterSystemInstaller>("BoardPieceOutfitterSystemInstaller");
+    types.Add<BoardTrader>("BoardTrader");
+    types.Add<BoardShop>("BoardShop");
+    types.Add<BoardDoor>("BoardDoor");
+    types.Add<BoardJail>("BoardJail");
+    types.Add<BoardTradingBubbleView>("BoardTradingBubbleView");
+    types.Add<BoardTradingSpot>("BoardTradingSpot");
+    types.Add<BoardTradingSpotSystem>("BoardTradingSpotSystem");
+    types.Add<BoardTradingSpotSystemInstaller>("BoardTradingSpotSystemInstaller");
 }
 
 }  // namespace VEXO::Castellune
