@@ -13,6 +13,10 @@
 #include "engine/platform/Surface.h"
 #include "engine/runtime/Runtime.h"
 
+// Defined only under the leak sanitizer.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace engine {
 namespace {
 
@@ -24,6 +28,24 @@ constexpr int MinimizedWaitMilliseconds = 250;
 {
     throw Error(fmt::format("No display could be opened ({}).", reason));
 }
+
+/// The system's graphics drivers never free some of what they allocate as they start, and are unloaded before the leak
+/// sanitizer could recognise them by name.
+struct DriverLeaksIgnored {
+    DriverLeaksIgnored()
+    {
+        if (__lsan_disable != nullptr) {
+            __lsan_disable();
+        }
+    }
+    DriverLeaksIgnored(const DriverLeaksIgnored&) = delete;
+    ~DriverLeaksIgnored()
+    {
+        if (__lsan_enable != nullptr) {
+            __lsan_enable();
+        }
+    }
+};
 
 /// SDL's video system, for as long as this exists.
 struct Video {
@@ -93,8 +115,10 @@ struct Window::Parts {
     bool wantsToClose = false;
 };
 
-Window::Window(Kind kind, const std::string& title) : parts(std::make_unique<Parts>(kind))
+Window::Window(Kind kind, const std::string& title)
 {
+    const DriverLeaksIgnored ignored;
+    parts = std::make_unique<Parts>(kind);
     if (Video::IsBlindFallback()) {
         ThrowNoDisplay("neither X11 nor Wayland is running");
     }
@@ -110,6 +134,9 @@ Window::Window(Kind kind, const std::string& title) : parts(std::make_unique<Par
     if (!parts->renderer) {
         ThrowNoDisplay(SDL_GetError());
     }
+    // A driver finishes starting only when it first draws.
+    SDL_RenderFillRect(parts->renderer.get(), nullptr);
+    SDL_RenderFlush(parts->renderer.get());
     parts->painter.emplace(*parts->renderer);
 }
 
