@@ -1,6 +1,7 @@
 #include "board/Types.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "board/session/FreeMovementController.h"
 #include "board/behaviors/BoardPieceBehaviorBase.h"
 #include "board/behaviors/MovingBehaviors.h"
 #include "board/behaviors/StandingBehaviors.h"
@@ -61,6 +62,9 @@ void RegisterBoardTypes(engine::TypeRegistry& types)
     types.Add<BoardManager>("BoardManager");
     types.Add<BoardSystemInstaller>("BoardSystemInstaller");
     types.Add<BoardRuler>("BoardRuler");
+    types.Add<FreeMovementController>("FreeMovementController");
+    types.Add<ItemCapture>("ItemCapture");
+    types.Add<AgentController>("AgentController");
 }
 
 }  // namespace VEXO::Castellune

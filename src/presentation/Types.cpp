@@ -1,6 +1,7 @@
 #include "presentation/Types.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "presentation/cameras/CameraSystem.h"
 #include "presentation/animators/AnimEventHandler.h"
 #include "presentation/animators/BoardPieceAnimator.h"
 #include "presentation/animators/ChessPieceAnimator.h"
@@ -27,6 +28,8 @@ void RegisterPresentationTypes(engine::TypeRegistry& types)
     types.Add<AttakAnim>("AttakAnim");
     types.Add<StompAnim>("StompAnim");
     types.Add<EndAnim>("EndAnim");
+    types.Add<CameraSystem>("CameraSystem");
+    types.Add<CameraSystemInstaller>("CameraSystemInstaller");
 }
 
 }  // namespace VEXO::Castellune
