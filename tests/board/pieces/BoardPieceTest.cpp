@@ -61,13 +61,43 @@ TEST_F(BoardPieces, APieceOutOfViewTakesPartInNothing)
     EXPECT_TRUE(PieceAt(1, 0).Interactable());
 }
 
+TEST_F(BoardPieces, AfterARestartPlayResumesOnTheBoardWhereTheHeroWasSaved)
+{
+    const auto saved = [](const char* type) {
+        return fmt::format(
+            "name: {0}, template: test/Rook, components: {{ {0}: {{}}, Saver: {{ saveGuid: {0}, savedFields: "
+            "[{0}.validatedPosition, {0}.originalPosition, {0}.originalPositionInitialized] }} }}",
+            type);
+    };
+    const auto load = [&]() -> Board& {
+        GetScenes().FillPersistent(*GetResources().FindDocument("Persistent"));
+        return LoadBoard({.map = {"he."},
+                          .legend = {{'h', saved("BoardPiecePlayer")}, {'e', saved("BoardPieceEnnemis")}},
+                          .subBoards = {{.name = "House", .map = {".."}, .origin = {5, 0}}}},
+                         "{ template: saves/SaveSystem }");
+    };
+    load();
+    PieceAt(0, 0).GetComponent<BoardPiecePlayer>()->SetValidatedPosition(CentreOf(6, 0));
+    PieceAt(1, 0).GetComponent<BoardPieceEnnemis>()->SetValidatedPosition(CentreOf(2, 0));
+    Restart();
+
+    const Board& world = load();
+    const Board& house = *world.SubBoards()[0];
+    RunFrames(3);
+    EXPECT_EQ(house.GetPiece(6, 0, false), &PieceNamed("BoardPiecePlayer"));
+    EXPECT_EQ(world.GetPiece(2, 0, false), &PieceNamed("BoardPieceEnnemis"));
+    EXPECT_EQ(house.Controller()->CurrentState(), BoardController::State::Playing);
+    EXPECT_EQ(world.Controller()->CurrentState(), BoardController::State::StandingBy);
+}
+
 /// The hero on cell 0 and an enemy on cell 1, beside a house on cells 5 and 6.
 class SavedPieces : public BoardTest {
 protected:
-    Board& world = LoadBoard({.map = {"he."},
-                              .legend = {{'h', "template: test/Rook, components: { BoardPiecePlayer: {} }"},
-                                         {'e', "template: test/Rook, components: { BoardPieceEnnemis: {} }"}},
-                              .subBoards = {{.name = "House", .map = {".."}, .origin = {5, 0}, .controller = "setUpAtStart: true"}}});
+    Board& world = LoadBoard(
+        {.map = {"he."},
+         .legend = {{'h', "template: test/Rook, components: { BoardPiecePlayer: {} }"},
+                    {'e', "template: test/Rook, components: { BoardPieceEnnemis: {} }"}},
+         .subBoards = {{.name = "House", .map = {".."}, .origin = {5, 0}, .controller = "setUpAtStart: true"}}});
     Board& house = Get<Board>("Board/SubBoards/House");
     BoardPiecePlayer& hero = *PieceAt(0, 0).GetComponent<BoardPiecePlayer>();
     BoardPieceEnnemis& enemy = *PieceAt(1, 0).GetComponent<BoardPieceEnnemis>();
@@ -90,8 +120,9 @@ TEST_F(SavedPieces, APositionOffEveryBoardSendsThePieceHome)
 {
     hero.SetValidatedPosition(CentreOf(9, 9));
     hero.OnAfterLoad();
-    EXPECT_TRUE(TakeError("Saved validated position was incorrect: Player h0,0, current world: Test "
-                          "validatedPosition: (9.5, 9.5, 0.0)"));
+    EXPECT_TRUE(
+        TakeError("Saved validated position was incorrect: Player h0,0, current world: Test "
+                  "validatedPosition: (9.5, 9.5, 0.0)"));
     EXPECT_EQ(hero.transform().Position(), CentreOf(0, 0));
 
     enemy.SetValidatedPosition(CentreOf(9, 9));
