@@ -10,6 +10,10 @@
 
 #include "engine/objects/Object.h"
 
+namespace engine {
+class Overlay;
+}
+
 class ActionBase;
 class ActionMgr;
 
@@ -31,7 +35,7 @@ public:
     /// One step, unguarded. True while the action goes on.
     virtual bool Update_LL() { return true; }
     virtual bool FixedUpdate_LL() { return true; }
-    virtual void OnGUI() {}
+    virtual void OnGUI(engine::Overlay& /*overlay*/) {}
     /// May run more than once for one end.
     virtual void EndAction() {}
     /// Ends the action now. It leaves its manager at the end of the next pass, which still steps it.

@@ -25,10 +25,10 @@ void ActionMgr::FixedUpdate()
     Pass(&ActionBase::FixedUpdate);
 }
 
-void ActionMgr::OnGUI()
+void ActionMgr::OnGUI(engine::Overlay& overlay)
 {
     for (const ActionPtr& action : ActionList(m_LAction)) {
-        action->OnGUI();
+        action->OnGUI(overlay);
     }
 }
 

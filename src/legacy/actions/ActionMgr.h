@@ -26,7 +26,8 @@ public:
 
     void Update();
     void FixedUpdate();
-    void OnGUI();
+    /// An owner of actions that draw subscribes this to `Overlay::Drawing()`. Children of composites are not drawn.
+    void OnGUI(engine::Overlay& overlay);
 
     /// Those about to be removed still count.
     int GetNbAction() const { return static_cast<int>(m_LAction.size()); }
