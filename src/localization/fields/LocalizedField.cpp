@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "localization/system/DorivaridazurUtils.h"
 
 namespace VEXO {
 
@@ -14,13 +15,6 @@ const Member* DeclaredMember(const Type& type, const std::string& name)
 {
     const auto found = std::ranges::find(type.members, name, &Member::name);
     return found != type.members.end() ? found->get() : nullptr;
-}
-
-bool IsLocalizableClass(const std::type_info* info)
-{
-    return info != nullptr && std::ranges::any_of(TypeRegistry::Global().All(), [info](const Type* type) {
-               return *type->info == *info && !type->isInterface && type->Is(TypeOf<ILocalizable>());
-           });
 }
 
 ILocalizable* AsLocalizable(const Value& value)
@@ -108,7 +102,7 @@ void LocalizedMember::Resolve(Object* object, Lookup lookup)
             member = DeclaredMember(*type.bases.front().type, name);
         }
     }
-    const bool nests = member != nullptr && IsLocalizableClass(member->linkedType);
+    const bool nests = member != nullptr && Dorivaridazur::DorivaridazurUtils::LinksToLocalizable(*member);
     isEnumerable = nests && member->isList;
     localizableType = nests && !isEnumerable ? LocalizableType::Custom : LocalizableType::BuiltIn;
 }
