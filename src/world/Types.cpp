@@ -1,6 +1,7 @@
 #include "world/Types.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "world/inventory/InventoryLocalizer.h"
 #include "world/inventory/InventorySystem.h"
 #include "world/items/Card.h"
 #include "world/items/ChessPiece.h"
@@ -31,6 +32,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
 {
     types.Add<Inventory>("Inventory");
     types.Add<InventorySystem>("InventorySystem");
+    types.Add<InventoryLocalizer>("InventoryLocalizer");
     types.Add<InventorySystemInstaller>("InventorySystemInstaller");
     types.Add<InventorySystemSettings>("InventorySystemSettings");
     types.Add<Item>("Item");

@@ -60,7 +60,8 @@ BoardTest::BoardTest()
 {
     Register<GlideAnimator>("GlideAnimator");
     WriteContent("test/Cell.yaml", "type: Tile\ncolliderType: Grid");
-    WriteContent("test/Thing.yaml", "components: { BoardPiece: { type: pieces/types/InteractivePieceType, walkable: true } }");
+    WriteContent("test/Thing.yaml",
+                 "components: { BoardPiece: { type: pieces/types/InteractivePieceType, walkable: true } }");
     for (const auto& [letter, kind] : KindByLetter) {
         const std::string moves = letter == 'p'   ? PawnMoves("Up")
                                   : letter == 'k' ? "pieces/moves/BattleKing"
@@ -88,7 +89,8 @@ std::string BoardTest::BoardYaml(const BoardSketch& sketch)
             }
             cells.push_back(fmt::format("[{}, {}]", x, y));
             if (const std::string object = ObjectFor(symbol, sketch); !object.empty()) {
-                const std::string name = object.starts_with("name:") ? "" : fmt::format(R"(name: "{}{},{}")", symbol, x, y);
+                const std::string name =
+                    object.starts_with("name:") ? "" : fmt::format(R"(name: "{}{},{}")", symbol, x, y);
                 const std::string position = fmt::format("position: [{}, {}]", x + 0.5, y + 0.5);
                 pieces.push_back("{ " + Entries({name, object, position}) + " }");
             }

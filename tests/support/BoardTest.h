@@ -28,8 +28,8 @@ struct BoardSketch {
     /// The cell of the map's lower left corner.
     Vec2i origin;
     /// The object that a character stands for. It may start from the templates "test/Pawn" (moving up) to "test/King",
-    /// whose team is "white", or from "test/Thing", a walkable interactive piece. Unless it begins with a name, its name
-    /// is its character followed by its cell, as in "R0,2".
+    /// whose team is "white", or from "test/Thing", a walkable interactive piece. Unless it begins with a name, its
+    /// name is its character followed by its cell, as in "R0,2".
     std::map<char, std::string> legend;
     /// Fields of the `Board` and of its `BoardController`.
     std::string board;

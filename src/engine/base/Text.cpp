@@ -43,7 +43,8 @@ std::string_view Trim(std::string_view text)
 {
     constexpr std::string_view Blanks = " \t\r\n\f\v";
     const auto first = text.find_first_not_of(Blanks);
-    return first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+    return first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 std::string ToLower(std::string_view text)

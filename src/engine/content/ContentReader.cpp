@@ -34,7 +34,8 @@ void ContentReader::SetMember(Instance owner, const Member& member, const Value&
 
 void ContentReader::Fail(const Value& value, std::string_view what, std::string_view problem) const
 {
-    throw ContentError(fmt::format("{}: in {}: {}{}{}", value.origin.ToString(), Subject(), what, what.empty() ? "" : ": ", problem));
+    throw ContentError(
+        fmt::format("{}: in {}: {}{}{}", value.origin.ToString(), Subject(), what, what.empty() ? "" : ": ", problem));
 }
 
 Object* AssetReader::ResolveLink(const Value& value, const LinkKind& kind) const

@@ -38,7 +38,8 @@ Object* ObjectReader::ResolveLink(const Value& value, const LinkKind& kind) cons
     }
     const auto colon = text->rfind(':');
     if (SceneObject* object = FindObject(std::string_view(*text).substr(0, colon))) {
-        Object* target = colon == std::string::npos ? PartThatFits(*object, kind) : NamedComponent(*object, ComponentKey(text->substr(colon + 1)));
+        Object* target = colon == std::string::npos ? PartThatFits(*object, kind)
+                                                    : NamedComponent(*object, ComponentKey(text->substr(colon + 1)));
         if (target != nullptr && kind.accepts(*target)) {
             return target;
         }

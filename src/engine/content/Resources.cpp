@@ -42,7 +42,8 @@ void AddFormat(std::vector<Format>& formats, Format format)
 bool StaysInside(std::string_view path)
 {
     const auto parts = Split(path, '/');
-    return !path.starts_with('/') && path.find('\0') == std::string_view::npos && std::ranges::find(parts, "..") == parts.end();
+    return !path.starts_with('/') && path.find('\0') == std::string_view::npos &&
+           std::ranges::find(parts, "..") == parts.end();
 }
 
 std::string LastPart(const std::string& path)
@@ -224,7 +225,8 @@ std::vector<std::string> Resources::List(std::string_view folder)
         for (const auto& entry : fs::recursive_directory_iterator(root / folder, missingFolder)) {
             const std::string extension = entry.path().extension();
             const std::string path = entry.path().lexically_relative(root).replace_extension().generic_string();
-            if (HasFormat(AssetFormats(), extension) || (HasFormat(DocumentFormats(), extension) && !addDocument(path))) {
+            if (HasFormat(AssetFormats(), extension) ||
+                (HasFormat(DocumentFormats(), extension) && !addDocument(path))) {
                 paths.insert(path);
             }
         }
@@ -272,8 +274,11 @@ void Resources::FreeIfAsked()
     // Freeing an asset may release the last handles to others.
     for (bool freedSome = true; freedSome;) {
         const auto isUsed = [](const Object* object) { return object->lifetime().use_count() > 1; };
-        const auto firstUnused = std::stable_partition(assets.begin(), assets.end(), [&](const auto& asset) { return isUsed(asset.get()); });
-        std::erase_if(byPath, [&](const auto& entry) { return !isUsed(entry.second) && dynamic_cast<DataAsset*>(entry.second) != nullptr; });
+        const auto firstUnused =
+            std::stable_partition(assets.begin(), assets.end(), [&](const auto& asset) { return isUsed(asset.get()); });
+        std::erase_if(byPath, [&](const auto& entry) {
+            return !isUsed(entry.second) && dynamic_cast<DataAsset*>(entry.second) != nullptr;
+        });
         freedSome = firstUnused != assets.end();
         assets.erase(firstUnused, assets.end());
     }

@@ -116,7 +116,8 @@ std::unique_ptr<SceneObject> TreeBuilder::MakeTemplate(const Value& document, st
 void TreeBuilder::ReadFields()
 {
     for (const auto& [component, fields, scope] : unread) {
-        const ObjectReader reader(component->object(), *scope->root, std::span(objects).subspan(scope->begin, scope->end - scope->begin));
+        const ObjectReader reader(component->object(), *scope->root,
+                                  std::span(objects).subspan(scope->begin, scope->end - scope->begin));
         reader.At(*fields, {}, [&] { DecodeMembers(*fields, InstanceOf(*component), reader); });
     }
 }
@@ -137,7 +138,8 @@ void TreeBuilder::Apply(const Value& definition, SceneObject& object, const Scop
         reader.At(*base, "template", [&] {
             const Value* document = GetResources().FindDocument(TemplatePath(*base));
             if (document == nullptr || depth == MaxTemplateDepth) {
-                throw FormatError("'" + base->AsText() + (document == nullptr ? "' does not exist" : "' contains itself"));
+                throw FormatError("'" + base->AsText() +
+                                  (document == nullptr ? "' does not exist" : "' contains itself"));
             }
             ApplyFile(*document, object, depth + 1);
         });
@@ -161,7 +163,8 @@ void TreeBuilder::ApplyComponents(const Value& components, SceneObject& object, 
         ShapeReader(object).At(fields, {}, [&] {
             const ComponentKey key(name);
             Component* existing = ExistingComponent(object, key);
-            unread.emplace_back(existing != nullptr ? existing : &object.Attach(MakeComponent(*key.type)), &fields, &scope);
+            unread.emplace_back(existing != nullptr ? existing : &object.Attach(MakeComponent(*key.type)), &fields,
+                                &scope);
         });
     }
 }
@@ -170,7 +173,8 @@ void TreeBuilder::ApplyChildren(const Value& children, SceneObject& parent, cons
 {
     const int inheritedChildren = parent.ChildCount();
     for (const Value& definition : children.AsList()) {
-        ShapeReader(parent).At(definition, {}, [&] { Apply(definition, ChildFor(definition, parent, inheritedChildren), scope, depth); });
+        ShapeReader(parent).At(
+            definition, {}, [&] { Apply(definition, ChildFor(definition, parent, inheritedChildren), scope, depth); });
     }
 }
 
@@ -188,7 +192,8 @@ SceneObject& TreeBuilder::ChildFor(const Value& definition, SceneObject& parent,
     if (ownName == nullptr && base == nullptr) {
         throw FormatError("an object needs a name or a template");
     }
-    const std::string name = ownName != nullptr ? ownName->AsText() : std::filesystem::path(TemplatePath(*base)).filename().string();
+    const std::string name =
+        ownName != nullptr ? ownName->AsText() : std::filesystem::path(TemplatePath(*base)).filename().string();
     for (int index = 0; base == nullptr && index < inheritedChildren; ++index) {
         if (parent.Child(index).name == name) {
             return parent.Child(index);
@@ -223,7 +228,8 @@ std::unique_ptr<SceneObject> TreeBuilder::CopyShape(const SceneObject& original,
     twins.emplace_back(const_cast<SceneObject*>(&original), copy.get());
     for (const auto& component : original.components) {
         const bool isTransform = component.get() == original.placement;
-        twins.emplace_back(component.get(), isTransform ? copy->placement : &copy->Attach(MakeComponent(*InstanceOf(*component).type)));
+        twins.emplace_back(component.get(),
+                           isTransform ? copy->placement : &copy->Attach(MakeComponent(*InstanceOf(*component).type)));
     }
     for (const auto& child : original.children) {
         copy->Attach(CopyShape(*child, twins));

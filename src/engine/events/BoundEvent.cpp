@@ -32,7 +32,9 @@ Object& Receiver(Object& target, const std::string& name)
 struct WrittenCall : BoundCall {
     static void Describe(TypeBuilder<WrittenCall>& type)
     {
-        type.Field("target", &WrittenCall::target).Field("method", &WrittenCall::method).Field("argument", &WrittenCall::argument);
+        type.Field("target", &WrittenCall::target)
+            .Field("method", &WrittenCall::method)
+            .Field("argument", &WrittenCall::argument);
     }
 };
 

@@ -18,7 +18,8 @@ void CullingGroup::Update(Rect view)
     const Handle<CullingGroup> self = this;
     for (int index = 0; self && index < std::ssize(spheres); ++index) {
         const Vec2 center = spheres[index].center;
-        const bool isInView = glm::distance(center, glm::clamp(center, view.Min(), view.Max())) <= spheres[index].radius;
+        const bool isInView =
+            glm::distance(center, glm::clamp(center, view.Min(), view.Max())) <= spheres[index].radius;
         if (isInView != visible[index]) {
             visible[index] = isInView;
             stateChanged.Raise(index, isInView);

@@ -171,7 +171,9 @@ void DrawList::AddTriangles(const Sprite* sprite, std::span<const Vertex> corner
 void DrawList::AddLine(std::span<const Vec2> points, float width, const Mat4& toWorld, Color color, bool closed)
 {
     const int count = static_cast<int>(points.size());
-    const auto at = [&](int index) { return points[closed ? (index + count) % count : std::clamp(index, 0, count - 1)]; };
+    const auto at = [&](int index) {
+        return points[closed ? (index + count) % count : std::clamp(index, 0, count - 1)];
+    };
     std::vector<Vertex> edges;
     std::vector<int> indices;
     for (int index = 0; index < count; ++index) {
@@ -283,7 +285,8 @@ void DrawList::AddRepeating(const Picture& picture, std::vector<Vertex> triangle
     // The margin keeps the cut edges, which neighbours do not share exactly, off the screen.
     const Vec2 margin = View().Size() * 0.01F;
     for (const int axis : {0, 1}) {
-        triangle = Slice(triangle, &Vertex::position, axis, (View().Min() - margin)[axis], (View().Max() + margin)[axis]);
+        triangle =
+            Slice(triangle, &Vertex::position, axis, (View().Min() - margin)[axis], (View().Max() + margin)[axis]);
     }
     if (triangle.size() < 3) {
         return;

@@ -13,7 +13,9 @@ namespace {
 
 std::vector<float> ReadNumbers(pugi::xml_node element, const char* attribute, std::size_t count)
 {
-    const auto fault = [&] { return FormatError(fmt::format("the picture's {} must be {} number(s)", attribute, count)); };
+    const auto fault = [&] {
+        return FormatError(fmt::format("the picture's {} must be {} number(s)", attribute, count));
+    };
     std::vector<float> numbers;
     for (const std::string& word : Split(Trim(element.attribute(attribute).value()), ' ')) {
         const auto number = ParseNumber(word);

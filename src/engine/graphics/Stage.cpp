@@ -122,7 +122,8 @@ void Stage::Cull()
     for (const Handle<Renderer>& renderer : changed) {
         if (renderer && renderer->ReachesInto(view) != renderer->reportedVisible) {
             renderer->reportedVisible = !renderer->reportedVisible;
-            Log::Guard([&] { (renderer->reportedVisible ? renderer->becameVisible : renderer->becameInvisible).Raise(); });
+            Log::Guard(
+                [&] { (renderer->reportedVisible ? renderer->becameVisible : renderer->becameInvisible).Raise(); });
         }
     }
 

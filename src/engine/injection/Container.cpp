@@ -156,7 +156,8 @@ void Container::InjectTree(SceneObject& root)
 void Container::Tick()
 {
     std::erase_if(tickables, [this](const Handle<ITickable>& tickable) {
-        return !tickable || std::ranges::none_of(bindings, [&tickable](const auto& entry) { return entry.second.instance == tickable; });
+        return !tickable || std::ranges::none_of(
+                                bindings, [&tickable](const auto& entry) { return entry.second.instance == tickable; });
     });
     for (const auto& tickable : std::vector(tickables)) {
         if (tickable) {

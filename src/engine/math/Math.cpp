@@ -79,7 +79,8 @@ Vec3 Normalized(Vec3 vector)
 Quat FromEuler(Vec3 degrees)
 {
     const Vec3 angles = glm::radians(degrees);
-    return glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) * glm::angleAxis(angles.z, Vec3(0, 0, 1));
+    return glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) *
+           glm::angleAxis(angles.z, Vec3(0, 0, 1));
 }
 
 Vec3 ToEuler(Quat rotation)
@@ -89,9 +90,10 @@ Vec3 ToEuler(Quat rotation)
     const glm::mat3 matrix = glm::mat3_cast(rotation);
     const float sineOfX = std::clamp(-matrix[2][1], -1.0F, 1.0F);
     // Looking straight up or down, y and z turn about the same axis; y then takes it all.
-    Vec3 angles = std::abs(sineOfX) < AlmostOne
-                      ? Vec3(std::asin(sineOfX), std::atan2(matrix[2][0], matrix[2][2]), std::atan2(matrix[0][1], matrix[1][1]))
-                      : Vec3(std::asin(sineOfX), std::atan2(-matrix[0][2], matrix[0][0]), 0.0F);
+    Vec3 angles =
+        std::abs(sineOfX) < AlmostOne
+            ? Vec3(std::asin(sineOfX), std::atan2(matrix[2][0], matrix[2][2]), std::atan2(matrix[0][1], matrix[1][1]))
+            : Vec3(std::asin(sineOfX), std::atan2(-matrix[0][2], matrix[0][0]), 0.0F);
     for (int axis = 0; axis < Vec3::length(); ++axis) {
         angles[axis] = std::fmod(glm::degrees(angles[axis]) + FullTurn, FullTurn);
     }

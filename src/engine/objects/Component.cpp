@@ -8,7 +8,8 @@ namespace engine {
 
 void Component::Describe(TypeBuilder<Component>& type)
 {
-    type.Field("enabled", &Component::IsEnabled, &Component::SetEnabled).Field("creationOrder", &Component::creationOrder);
+    type.Field("enabled", &Component::IsEnabled, &Component::SetEnabled)
+        .Field("creationOrder", &Component::creationOrder);
 }
 
 void Component::SetEnabled(bool value)

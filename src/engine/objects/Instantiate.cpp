@@ -45,11 +45,14 @@ SceneObject& Instantiate(const SceneObject* original, SceneObject* parent, Conta
 
 Component& InstantiateComponent(const Component* original, SceneObject* parent, Container* container)
 {
-    return InstantiateAnd(original != nullptr ? &original->object() : nullptr, parent, container, [original](SceneObject& copy) -> Component& {
-        const auto& siblings = original->object().Components();
-        const auto index = std::ranges::find(siblings, original, &std::unique_ptr<Component>::get) - siblings.begin();
-        return *copy.Components().at(static_cast<std::size_t>(index));
-    });
+    return InstantiateAnd(original != nullptr ? &original->object() : nullptr, parent, container,
+                          [original](SceneObject& copy) -> Component& {
+                              const auto& siblings = original->object().Components();
+                              const auto index =
+                                  std::ranges::find(siblings, original, &std::unique_ptr<Component>::get) -
+                                  siblings.begin();
+                              return *copy.Components().at(static_cast<std::size_t>(index));
+                          });
 }
 
 }  // namespace engine

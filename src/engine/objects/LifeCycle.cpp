@@ -117,12 +117,14 @@ void LifeCycle::RunStarts()
 
 void LifeCycle::RunUpdates()
 {
-    RunList(updating, &Component::OnUpdate, &Component::LifeCycleFlags::updates, &Component::LifeCycleFlags::inUpdateList);
+    RunList(updating, &Component::OnUpdate, &Component::LifeCycleFlags::updates,
+            &Component::LifeCycleFlags::inUpdateList);
 }
 
 void LifeCycle::RunLateUpdates()
 {
-    RunList(lateUpdating, &Component::OnLateUpdate, &Component::LifeCycleFlags::lateUpdates, &Component::LifeCycleFlags::inLateUpdateList);
+    RunList(lateUpdating, &Component::OnLateUpdate, &Component::LifeCycleFlags::lateUpdates,
+            &Component::LifeCycleFlags::inLateUpdateList);
 }
 
 void LifeCycle::RunList(std::vector<Handle<Component>>& list, void (Component::*hook)(), Flag wanted, Flag listed)
@@ -193,7 +195,8 @@ void LifeCycle::DestroyObject(SceneObject& object)
 void LifeCycle::DestroyComponent(Component& component)
 {
     if (&component == &component.transform()) {
-        throw InvalidOperationError("The transform of " + component.object().Path() + " cannot be destroyed without its object");
+        throw InvalidOperationError("The transform of " + component.object().Path() +
+                                    " cannot be destroyed without its object");
     }
     if (std::exchange(component.lifeCycle.destroying, true)) {
         return;

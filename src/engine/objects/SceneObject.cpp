@@ -131,7 +131,8 @@ void SceneObject::SetSiblingIndex(int index)
     if (SceneObject* holder = parent) {
         holder->Attach(Detach());
         auto& siblings = holder->children;
-        std::rotate(siblings.begin() + std::clamp(index, 0, holder->ChildCount() - 1), siblings.end() - 1, siblings.end());
+        std::rotate(siblings.begin() + std::clamp(index, 0, holder->ChildCount() - 1), siblings.end() - 1,
+                    siblings.end());
     }
 }
 
@@ -140,7 +141,8 @@ SceneObject* SceneObject::Find(std::string_view path) const
     const auto slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
     const auto goOn = [&](const SceneObject* next) {
-        return next == nullptr || slash == std::string_view::npos ? const_cast<SceneObject*>(next) : next->Find(path.substr(slash + 1));
+        return next == nullptr || slash == std::string_view::npos ? const_cast<SceneObject*>(next)
+                                                                  : next->Find(path.substr(slash + 1));
     };
     if (step.empty() || step == "." || step == "..") {
         return goOn(step == ".." ? parent : this);
@@ -179,7 +181,9 @@ void* SceneObject::Collect(Cast cast, Reach reach, Search search, std::vector<vo
             all->push_back(match);
         }
     }
-    const auto counts = [search](const SceneObject& object) { return object.activeSelf || search == Search::IncludeInactive; };
+    const auto counts = [search](const SceneObject& object) {
+        return object.activeSelf || search == Search::IncludeInactive;
+    };
     if (reach == Reach::Up) {
         const SceneObject* next = Parent();
         while (next != nullptr && !counts(*next)) {

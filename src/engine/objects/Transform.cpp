@@ -79,7 +79,8 @@ const Mat4& Transform::LocalToWorld() const
 Vec3 Transform::ToLocal(Vec3 worldPoint) const
 {
     const Transform* parent = ParentTransform();
-    Vec3 point = glm::conjugate(localRotation) * ((parent != nullptr ? parent->ToLocal(worldPoint) : worldPoint) - localPosition);
+    Vec3 point = glm::conjugate(localRotation) *
+                 ((parent != nullptr ? parent->ToLocal(worldPoint) : worldPoint) - localPosition);
     for (int axis = 0; axis < Vec3::length(); ++axis) {
         point[axis] = localScale[axis] != 0.0F ? point[axis] / localScale[axis] : 0.0F;
     }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-void RunCallbacks(Instance instance, std::function<void(void*)> Type::*callback)
+void RunCallbacks(Instance instance, std::function<void(void*)> Type::* callback)
 {
     ForEachLevel(instance, [callback](Instance level) {
         if (level.type->*callback) {

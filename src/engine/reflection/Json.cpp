@@ -54,7 +54,8 @@ public:
     bool number_integer(std::int64_t value) override { return Put(value); }
     bool number_unsigned(std::uint64_t value) override
     {
-        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
+        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value))
+                                                  : Put(static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) override { return Put(value); }
     bool string(std::string& value) override { return Put(std::move(value)); }
@@ -68,7 +69,10 @@ public:
         open.back().If<Value::Map>()->emplace_back(std::move(name), Value());
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override { throw FormatError(error.what()); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override
+    {
+        throw FormatError(error.what());
+    }
 
     Value result;
 
@@ -122,7 +126,8 @@ std::string WriteJson(const Value& value, JsonLayout layout)
 {
     constexpr int Indent = 4;
     constexpr int OneLine = -1;
-    return ToLibraryForm(value).dump(layout == JsonLayout::Indented ? Indent : OneLine, ' ', false, Json::error_handler_t::replace);
+    return ToLibraryForm(value).dump(layout == JsonLayout::Indented ? Indent : OneLine, ' ', false,
+                                     Json::error_handler_t::replace);
 }
 
 Value ParseJson(std::string_view text)

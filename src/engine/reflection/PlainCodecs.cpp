@@ -74,7 +74,8 @@ void ReadParts(const Value& value, T& target, const Reader& reader)
         throw FormatError("expected a list or a map but found nothing");
     }
     for (const auto& [name, item] : value.AsMap()) {
-        const auto part = std::ranges::find_if(parts, [&name](const auto& candidate) { return name == candidate.name; });
+        const auto part =
+            std::ranges::find_if(parts, [&name](const auto& candidate) { return name == candidate.name; });
         if (part == parts.end()) {
             throw FormatError("unknown part '" + name + "'");
         }
@@ -94,7 +95,8 @@ Color ParseColor(const std::string& text)
     const std::string digits = text.size() == OpaqueLength ? text + "FF" : text;
     const char* end = digits.data() + digits.size();
     std::uint32_t bits = 0;
-    if (digits.size() != OpaqueLength + 2 || digits[0] != '#' || std::from_chars(digits.data() + 1, end, bits, Hexadecimal).ptr != end) {
+    if (digits.size() != OpaqueLength + 2 || digits[0] != '#' ||
+        std::from_chars(digits.data() + 1, end, bits, Hexadecimal).ptr != end) {
         throw FormatError("expected a colour such as \"#F5A031\" but found '" + text + "'");
     }
     const auto channel = [bits](int byte) { return static_cast<float>((bits >> (8 * byte)) & 0xFFU) / 255.0F; };

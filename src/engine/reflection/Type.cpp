@@ -121,7 +121,8 @@ Type& detail::DescriptionOf(const std::type_info& info, void (*describe)(Type&))
     return type;
 }
 
-void detail::AddMember(Type& type, std::unique_ptr<Member> member, const char* name, const std::type_info& valueType, bool isField)
+void detail::AddMember(Type& type, std::unique_ptr<Member> member, const char* name, const std::type_info& valueType,
+                       bool isField)
 {
     member->name = name;
     member->declaringType = &type;
@@ -158,7 +159,8 @@ std::string TypeNameOf(const Object& object)
 
 std::string ReadableName(const std::type_info& info)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : info.name();
 }
 

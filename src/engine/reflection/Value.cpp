@@ -14,9 +14,11 @@ namespace {
 
 [[noreturn]] void ThrowExpected(std::string_view wanted, const Value& found)
 {
-    constexpr std::array Kinds{"nothing", "a boolean", "a whole number", "a number", "a text", "a list", "a map", "a link"};
+    constexpr std::array Kinds{"nothing", "a boolean", "a whole number", "a number",
+                               "a text",  "a list",    "a map",          "a link"};
     const auto* text = found.If<std::string>();
-    throw FormatError(fmt::format("expected {} but found {}", wanted, text != nullptr ? "'" + *text + "'" : Kinds[found.data.index()]));
+    throw FormatError(fmt::format("expected {} but found {}", wanted,
+                                  text != nullptr ? "'" + *text + "'" : Kinds[found.data.index()]));
 }
 
 template <class Collection>

@@ -39,7 +39,8 @@ void SpriteRenderer::Draw(DrawList& list) const
         list.AddSliced(*sprite, UnflippedRect(), toWorld, tint, 1.0F / sprite->pixelsPerUnit);
         return;
     }
-    const Vec2 repeats = material.textureScale * (drawMode == SpriteDrawMode::Tiled ? size / sprite->Size() : Vec2(1.0F));
+    const Vec2 repeats =
+        material.textureScale * (drawMode == SpriteDrawMode::Tiled ? size / sprite->Size() : Vec2(1.0F));
     const Vec2 offset = glm::fract(material.textureOffset);
     list.AddQuad(sprite, UnflippedRect(), toWorld, tint, {offset.x, offset.y, repeats.x, repeats.y});
 }

@@ -34,7 +34,8 @@ void TextMesh::Draw(DrawList& list) const
 {
     const Color tint = color * material.color;
     if (outlineWidth > 0.0F) {
-        list.AddText(Layout(), transform().LocalToWorld(), outlineColor.WithAlpha(outlineColor.a * tint.a), outlineWidth);
+        list.AddText(Layout(), transform().LocalToWorld(), outlineColor.WithAlpha(outlineColor.a * tint.a),
+                     outlineWidth);
     }
     list.AddText(Layout(), transform().LocalToWorld(), tint);
 }

@@ -172,7 +172,8 @@ bool Scheduler::IsWaitOver(TaskState& task)
 // What is nested in a dead object's routine goes with it, since its conditions and callbacks may refer to that object.
 bool Scheduler::DropOrphans(TaskState& task)
 {
-    const auto orphan = std::ranges::find_if(task.stack, [](const Routine& routine) { return routine.frame->IsOrphan(); });
+    const auto orphan =
+        std::ranges::find_if(task.stack, [](const Routine& routine) { return routine.frame->IsOrphan(); });
     const bool found = orphan != task.stack.end();
     task.stack.erase(orphan, task.stack.end());
     return found;

@@ -57,7 +57,8 @@ void SetScale(float scale)
 std::chrono::system_clock::time_point Calendar()
 {
     using namespace std::chrono;
-    return Runtime::Current().Options().startTime + duration_cast<system_clock::duration>(duration<double>(GetClock().real));
+    return Runtime::Current().Options().startTime +
+           duration_cast<system_clock::duration>(duration<double>(GetClock().real));
 }
 
 }  // namespace engine::Time

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, Container* parentContainer) : container(this, parentContainer), top(new SceneObject(std::move(name)))
+Scene::Scene(std::string name, Container* parentContainer)
+    : container(this, parentContainer), top(new SceneObject(std::move(name)))
 {
     top->scene = this;
     top->asleep = true;

@@ -117,7 +117,8 @@ Scene& Scenes::LoadNow(std::string name, const Value& document, LoadSceneMode mo
     const Value* parentName = mode == LoadSceneMode::Additive ? document.Find("parent") : nullptr;
     Scene* parent = parentName != nullptr ? Find(parentName->AsText()) : persistent.get();
     if (parent == nullptr) {
-        throw ContentError(parentName->origin.ToString() + ": the parent scene " + parentName->AsText() + " is not loaded");
+        throw ContentError(parentName->origin.ToString() + ": the parent scene " + parentName->AsText() +
+                           " is not loaded");
     }
     // Built before anything is unloaded, so that a faulty file leaves the game where it was.
     auto built = std::make_unique<Scene>(std::move(name), &parent->GetContainer());

@@ -149,7 +149,8 @@ void InputField::OnClicked(const PointerEvent& event)
     if (label) {
         const float x = label->transform().ToLocal(event.worldPosition).x;
         const auto& characters = label->Layout().characters;
-        const auto next = std::ranges::find_if(characters, [x](auto& each) { return x < each.pen.x + each.advance / 2; });
+        const auto next =
+            std::ranges::find_if(characters, [x](auto& each) { return x < each.pen.x + each.advance / 2; });
         Change(text, next != characters.end() ? std::min(next->offset, text.size()) : text.size());
     }
 }
@@ -175,28 +176,28 @@ void InputField::Apply(const Keystroke& stroke)
     const std::size_t previous = PreviousCharacter(text, cursor);
     const std::size_t next = NextCharacter(text, cursor);
     switch (stroke.key) {
-    case Key::None: {
-        const auto room = characterLimit - std::ranges::count_if(text, StartsCharacter);
-        const std::string typed = Accepted(stroke.text, characterLimit > 0 ? std::optional(room) : std::nullopt);
-        return Change(std::string(text).insert(cursor, typed), cursor + typed.size());
-    }
-    case Key::Backspace:
-        return Change(std::string(text).erase(previous, cursor - previous), previous);
-    case Key::Delete:
-        return Change(std::string(text).erase(cursor, next - cursor), cursor);
-    case Key::Left:
-        return Change(text, previous);
-    case Key::Right:
-        return Change(text, next);
-    case Key::Home:
-        return Change(text, 0);
-    case Key::End:
-        return Change(text, text.size());
-    case Key::Return:
-    case Key::Escape:
-        return OnDeselect();
-    default:
-        return;
+        case Key::None: {
+            const auto room = characterLimit - std::ranges::count_if(text, StartsCharacter);
+            const std::string typed = Accepted(stroke.text, characterLimit > 0 ? std::optional(room) : std::nullopt);
+            return Change(std::string(text).insert(cursor, typed), cursor + typed.size());
+        }
+        case Key::Backspace:
+            return Change(std::string(text).erase(previous, cursor - previous), previous);
+        case Key::Delete:
+            return Change(std::string(text).erase(cursor, next - cursor), cursor);
+        case Key::Left:
+            return Change(text, previous);
+        case Key::Right:
+            return Change(text, next);
+        case Key::Home:
+            return Change(text, 0);
+        case Key::End:
+            return Change(text, text.size());
+        case Key::Return:
+        case Key::Escape:
+            return OnDeselect();
+        default:
+            return;
     }
 }
 

@@ -18,7 +18,8 @@ const Internal::LocalizationRepository* ILocalizationTypeManager::GetRepository(
 void ILocalizationTypeManager::Add(const ILocalizationBundle& bundle, const ILocale& to)
 {
     if (bundle.LocalizationType() != LocalizationType()) {
-        throw ArgumentError("The bundle " + bundle.name + " does not hold " + LocalizationTypeName(LocalizationType()) + " values");
+        throw ArgumentError("The bundle " + bundle.name + " does not hold " + LocalizationTypeName(LocalizationType()) +
+                            " values");
     }
     auto& repository = ObtainRepository(to);
     for (ILocalization& localization : bundle.Untyped()) {
@@ -29,7 +30,8 @@ void ILocalizationTypeManager::Add(const ILocalizationBundle& bundle, const ILoc
 void ILocalizationTypeManager::Remove(const ILocalizationBundle& bundle, const ILocale& from)
 {
     if (GetRepository(from) == nullptr) {
-        throw ArgumentError("Impossible to remove Localization Bundle " + bundle.name + ": no repository found for " + from.CultureName() + " locale");
+        throw ArgumentError("Impossible to remove Localization Bundle " + bundle.name + ": no repository found for " +
+                            from.CultureName() + " locale");
     }
     for (const ILocalization& localization : bundle.Untyped()) {
         ObtainRepository(from).Remove(localization.key);
@@ -52,7 +54,8 @@ std::vector<std::string> ILocalizationTypeManager::GetKeys(const ILocale& in) co
             return repository->Keys();
         }
     }
-    throw ArgumentError(TypeNameOf(*this) + "Impossible to get keys: no repository found for " + in.CultureName() + " locale");
+    throw ArgumentError(TypeNameOf(*this) + "Impossible to get keys: no repository found for " + in.CultureName() +
+                        " locale");
 }
 
 const Value* ILocalizationTypeManager::Find(std::string_view key, const ILocale& in) const

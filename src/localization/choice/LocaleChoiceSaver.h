@@ -12,7 +12,8 @@ class LocaleManager;
 
 namespace VEXO::Castellune {
 
-/// Gives each child a language: choosing one writes it into the current profile, and choosing a profile applies its own.
+/// Gives each child a language: choosing one writes it into the current profile, and choosing a profile applies its
+/// own.
 class LocaleChoiceSaver final : public Component, public Dorivaridazur::ILocaleHandler {
 public:
     static void Describe(TypeBuilder<LocaleChoiceSaver>& type);

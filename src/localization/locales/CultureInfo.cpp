@@ -11,11 +11,11 @@ struct Culture {
 };
 
 constexpr Culture Cultures[] = {
-    {"da-DK", "Danish (Denmark)"},     {"de-DE", "German (Germany)"},      {"en-GB", "English (United Kingdom)"},
-    {"en-US", "English (United States)"}, {"es-ES", "Spanish (Spain)"},    {"fi-FI", "Finnish (Finland)"},
-    {"fr-CA", "French (Canada)"},      {"fr-FR", "French (France)"},       {"it-IT", "Italian (Italy)"},
-    {"nb-NO", "Norwegian Bokmål (Norway)"}, {"nl-NL", "Dutch (Netherlands)"}, {"pl-PL", "Polish (Poland)"},
-    {"pt-BR", "Portuguese (Brazil)"},  {"pt-PT", "Portuguese (Portugal)"}, {"sv-SE", "Swedish (Sweden)"},
+    {"da-DK", "Danish (Denmark)"},          {"de-DE", "German (Germany)"},      {"en-GB", "English (United Kingdom)"},
+    {"en-US", "English (United States)"},   {"es-ES", "Spanish (Spain)"},       {"fi-FI", "Finnish (Finland)"},
+    {"fr-CA", "French (Canada)"},           {"fr-FR", "French (France)"},       {"it-IT", "Italian (Italy)"},
+    {"nb-NO", "Norwegian Bokmål (Norway)"}, {"nl-NL", "Dutch (Netherlands)"},   {"pl-PL", "Polish (Poland)"},
+    {"pt-BR", "Portuguese (Brazil)"},       {"pt-PT", "Portuguese (Portugal)"}, {"sv-SE", "Swedish (Sweden)"},
 };
 
 std::string_view LanguageOf(const Culture& culture)
@@ -37,7 +37,8 @@ std::vector<std::string> Column(Projection projection)
 
 CultureInfo::CultureInfo(std::string cultureName) : name(std::move(cultureName))
 {
-    if (std::ranges::none_of(Cultures, [this](const Culture& culture) { return culture.name == name || LanguageOf(culture) == name; })) {
+    if (std::ranges::none_of(
+            Cultures, [this](const Culture& culture) { return culture.name == name || LanguageOf(culture) == name; })) {
         throw CultureNotFoundError("Culture name " + name + " is not supported");
     }
 }

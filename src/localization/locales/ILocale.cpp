@@ -29,7 +29,8 @@ std::vector<const ILocale*> ILocale::Chain() const
 {
     std::vector<const ILocale*> chain;
     // Content that links the bases in a ring must not hang the game.
-    for (const ILocale* next = this; next != nullptr && std::ranges::find(chain, next) == chain.end(); next = next->baseLocale) {
+    for (const ILocale* next = this; next != nullptr && std::ranges::find(chain, next) == chain.end();
+         next = next->baseLocale) {
         chain.push_back(next);
     }
     return chain;

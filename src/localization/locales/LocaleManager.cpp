@@ -81,12 +81,14 @@ void LocaleManager::UnregisterLocale(const ILocale& removed)
 
 void LocaleManager::SetLocale(const std::string& localeName)
 {
-    SetLocale(Require(localeName, "The given locale name (" + localeName + ") does not correspond to any existing locale"));
+    SetLocale(
+        Require(localeName, "The given locale name (" + localeName + ") does not correspond to any existing locale"));
 }
 
 void LocaleManager::SetLocale(const CultureInfo& culture)
 {
-    SetLocale(Require(culture.Name(), "The given culture info (" + culture.Name() + ") does not correspond to any existing locale"));
+    SetLocale(Require(culture.Name(),
+                      "The given culture info (" + culture.Name() + ") does not correspond to any existing locale"));
 }
 
 void LocaleManager::SetLocaleUI(const std::string& localeName)
@@ -128,7 +130,8 @@ void LocaleManager::RegisterLocaleHandler(ILocaleHandler& handler)
 void LocaleManager::UnregisterdLocaleHandler(ILocaleHandler& handler)
 {
     if (std::erase(localeHandlers, &handler) == 0) {
-        throw ArgumentError("Impossible to unregister locale handler '" + TextOf(handler) + "' because it is not registered");
+        throw ArgumentError("Impossible to unregister locale handler '" + TextOf(handler) +
+                            "' because it is not registered");
     }
 }
 

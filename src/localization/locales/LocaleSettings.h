@@ -9,7 +9,10 @@ namespace VEXO::Dorivaridazur {
 
 /// What is loaded: the interface locale alone, with its bases, or with its bases while all others are unloaded.
 enum class LocaleManagementPolicy { Manual, ManualCascade, AutoCascade };
-constexpr std::string_view EnumNames(LocaleManagementPolicy) { return "Manual ManualCascade AutoCascade"; }
+constexpr std::string_view EnumNames(LocaleManagementPolicy)
+{
+    return "Manual ManualCascade AutoCascade";
+}
 
 /// A locale that would be delivered separately. These are listed, never loaded.
 struct RemoteLocale {

@@ -16,7 +16,9 @@ void AudioSourceClipLocalizer::OnBeforeLocalize(const ILocale&, Localizer& local
 {
     if (!std::exchange(initialized, true)) {
         const auto& fields = localizer.LocalizedFields();
-        const auto clipField = std::ranges::find_if(fields, [](const auto& field) { return field.IsInitialized() && *field.FieldType() == typeid(Asset<AudioClip>); });
+        const auto clipField = std::ranges::find_if(fields, [](const auto& field) {
+            return field.IsInitialized() && *field.FieldType() == typeid(Asset<AudioClip>);
+        });
         audioSource = clipField != fields.end() ? clipField->GetContainer().As<AudioSource>() : nullptr;
     }
     wasPlaying = audioSource && (audioSource->IsPlaying() || audioSource->playOnAwake);

@@ -37,7 +37,8 @@ void Localizer::Describe(TypeBuilder<Localizer>& type)
 const LocalizedComponentField& Localizer::GetField(int index) const
 {
     if (index < 0 || index >= std::ssize(localizedFields)) {
-        throw ArgumentOutOfRangeError("There is no localized field " + std::to_string(index) + " in " + object().Path());
+        throw ArgumentOutOfRangeError("There is no localized field " + std::to_string(index) + " in " +
+                                      object().Path());
     }
     return localizedFields[static_cast<std::size_t>(index)];
 }
@@ -45,7 +46,8 @@ const LocalizedComponentField& Localizer::GetField(int index) const
 void Localizer::AddField(Component& component, const std::string& fieldName, const std::string& key)
 {
     if (&component.object() != &object()) {
-        Log::Error("The component " + TypeNameOf(component) + " is not contained by the same game object " + object().name + " as Localizable component");
+        Log::Error("The component " + TypeNameOf(component) + " is not contained by the same game object " +
+                   object().name + " as Localizable component");
         return;
     }
     localizedFields.emplace_back(component, fieldName, key).Initialize();
@@ -53,7 +55,9 @@ void Localizer::AddField(Component& component, const std::string& fieldName, con
 
 void Localizer::RemoveField(const Component& component, const std::string& fieldName)
 {
-    const auto found = std::ranges::find_if(localizedFields, [&](const auto& field) { return field.GetContainer() == &component && field.Name() == fieldName; });
+    const auto found = std::ranges::find_if(localizedFields, [&](const auto& field) {
+        return field.GetContainer() == &component && field.Name() == fieldName;
+    });
     if (found != localizedFields.end()) {
         localizedFields.erase(found);
     }

@@ -104,7 +104,8 @@ Value LocalizerManager::GetObject(const std::type_info& valueType, const std::st
     return localizationManager->GetObject(valueType, key, in);
 }
 
-void LocalizerManager::Tell(void (IComponentLocalizer::*callback)(ILocalizer&, Component&), ILocalizer& localizer, Component& component)
+void LocalizerManager::Tell(void (IComponentLocalizer::*callback)(ILocalizer&, Component&), ILocalizer& localizer,
+                            Component& component)
 {
     for (const auto& componentLocalizer : std::vector(componentLocalizers)) {
         if (componentLocalizer && componentLocalizer->ComponentType() == typeid(component)) {

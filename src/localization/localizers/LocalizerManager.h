@@ -21,7 +21,10 @@ public:
 /// Whatever registers while a locale is known is written at once.
 class LocalizerManager final : public Object, public ILocaleHandler {
 public:
-    explicit LocalizerManager(Handle<LocalizationManager> localizationManager) : localizationManager(std::move(localizationManager)) {}
+    explicit LocalizerManager(Handle<LocalizationManager> localizationManager)
+        : localizationManager(std::move(localizationManager))
+    {
+    }
 
     void OnLocaleSet(const ILocale& newLocale, const ILocale& newLocaleUI) override;
 
@@ -44,11 +47,18 @@ public:
     void UpdateLocalizables(const ILocale& in);
     Value GetObject(const std::type_info& valueType, const std::string& key, const ILocale& in) const;
 
-    void BeforeLocalize(ILocalizer& localizer, Component& component) { Tell(&IComponentLocalizer::BeforeLocalize, localizer, component); }
-    void AfterLocalize(ILocalizer& localizer, Component& component) { Tell(&IComponentLocalizer::AfterLocalize, localizer, component); }
+    void BeforeLocalize(ILocalizer& localizer, Component& component)
+    {
+        Tell(&IComponentLocalizer::BeforeLocalize, localizer, component);
+    }
+    void AfterLocalize(ILocalizer& localizer, Component& component)
+    {
+        Tell(&IComponentLocalizer::AfterLocalize, localizer, component);
+    }
 
 private:
-    void Tell(void (IComponentLocalizer::*callback)(ILocalizer&, Component&), ILocalizer& localizer, Component& component);
+    void Tell(void (IComponentLocalizer::*callback)(ILocalizer&, Component&), ILocalizer& localizer,
+              Component& component);
 
     Handle<LocalizationManager> localizationManager;
     Asset<const ILocale> localeUI;

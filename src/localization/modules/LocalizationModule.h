@@ -13,7 +13,10 @@ class ILocalizationBundle;
 
 /// A bundle asset, or a file that a parser turns into one.
 enum class LocalizationBundleMode { Standard, External };
-constexpr std::string_view EnumNames(LocalizationBundleMode) { return "Standard External"; }
+constexpr std::string_view EnumNames(LocalizationBundleMode)
+{
+    return "Standard External";
+}
 
 struct LocalizationBundleEntry {
     static void Describe(TypeBuilder<LocalizationBundleEntry>& type);

@@ -49,7 +49,8 @@ std::vector<Asset<ILocalizationBundle>> LocalizationModuleManager::LoadLocalizat
     return bundles;
 }
 
-Asset<ILocalizationBundle> LocalizationModuleManager::LoadBundle(const LocalizationBundleEntry& entry, const LocalizationModule& module) const
+Asset<ILocalizationBundle> LocalizationModuleManager::LoadBundle(const LocalizationBundleEntry& entry,
+                                                                 const LocalizationModule& module) const
 {
     const std::string path = entry.LocalizationBundleResourcePath();
     if (entry.localizationBundleMode == LocalizationBundleMode::Standard) {
@@ -63,11 +64,13 @@ Asset<ILocalizationBundle> LocalizationModuleManager::LoadBundle(const Localizat
         throw InvalidOperationError("The path for bundle in module " + module.name + " is null or empty");
     }
     for (const Parser& parser : bundleParsers) {
-        if (parser->ExternalBundleExtension() == entry.Extension() && LocalizationTypeName(parser->LocalizationType()) == entry.localizationTypeName) {
+        if (parser->ExternalBundleExtension() == entry.Extension() &&
+            LocalizationTypeName(parser->LocalizationType()) == entry.localizationTypeName) {
             return parser->Parse(path);
         }
     }
-    throw InvalidOperationError("No compatible parser for external localization bundle: '" + entry.localizationBundlePath + "'");
+    throw InvalidOperationError("No compatible parser for external localization bundle: '" +
+                                entry.localizationBundlePath + "'");
 }
 
 void LocalizationModuleManager::UnloadLocalizationModules(const ILocale& of)
@@ -96,7 +99,8 @@ void LocalizationModuleManager::UnregisterModuleProvider(ILocalizationModuleProv
 void LocalizationModuleManager::RegisterBundleParser(const Parser& parser)
 {
     if (std::ranges::find(bundleParsers, parser) != bundleParsers.end()) {
-        throw ArgumentError("The parser '" + ClassOf(*parser) + "' was already registered into the localization system");
+        throw ArgumentError("The parser '" + ClassOf(*parser) +
+                            "' was already registered into the localization system");
     }
     bundleParsers.push_back(parser);
 }
@@ -104,7 +108,8 @@ void LocalizationModuleManager::RegisterBundleParser(const Parser& parser)
 void LocalizationModuleManager::UnregisterBundleParser(const Parser& parser)
 {
     if (std::erase(bundleParsers, parser) == 0) {
-        throw ArgumentError("The parser '" + ClassOf(*parser) + "' has not yet been registered into the localization system");
+        throw ArgumentError("The parser '" + ClassOf(*parser) +
+                            "' has not yet been registered into the localization system");
     }
 }
 

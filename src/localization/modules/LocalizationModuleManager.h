@@ -19,7 +19,10 @@ public:
 
     /// The locale's own modules, then those of the providers.
     std::vector<Asset<LocalizationModule>> ObtainLocalizationModules(const ILocale& of) const;
-    std::vector<Asset<LocalizationModule>> ObtainLocalizationModules() const { return ObtainLocalizationModules(*localeUI); }
+    std::vector<Asset<LocalizationModule>> ObtainLocalizationModules() const
+    {
+        return ObtainLocalizationModules(*localeUI);
+    }
     /// Gives the same bundles every time, so that unloading a locale removes just what loading it added.
     std::vector<Asset<ILocalizationBundle>> LoadLocalizationModules(const ILocale& of);
     std::vector<Asset<ILocalizationBundle>> LoadLocalizationModules() { return LoadLocalizationModules(*localeUI); }

@@ -38,7 +38,8 @@ template <class Interface>
 const Type* FirstOfValueType(const std::vector<const Type*>& types, const std::type_info& valueType)
 {
     const auto samples = Samples<Interface>(types);
-    const auto found = std::ranges::find_if(samples, [&](const auto& sample) { return sample->LocalizationType() == valueType; });
+    const auto found =
+        std::ranges::find_if(samples, [&](const auto& sample) { return sample->LocalizationType() == valueType; });
     return found != samples.end() ? InstanceOf(**found).type : nullptr;
 }
 
@@ -86,7 +87,8 @@ std::vector<std::string> ExcludedLocalizableFieldAndPropertyNames()
 
 bool LinksToLocalizable(const Member& member)
 {
-    return member.linkedType != nullptr && std::ranges::any_of(TypeRegistry::Global().All(), [&member](const Type* type) {
+    return member.linkedType != nullptr &&
+           std::ranges::any_of(TypeRegistry::Global().All(), [&member](const Type* type) {
                return *type->info == *member.linkedType && !type->isInterface && type->Is(TypeOf<ILocalizable>());
            });
 }

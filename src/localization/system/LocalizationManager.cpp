@@ -7,8 +7,10 @@
 
 namespace VEXO::Dorivaridazur {
 
-LocalizationManager::LocalizationManager(Handle<LocalizationModuleManager> localizationModuleManager, const LocaleSettings& localeSettings)
-    : localeManagementPolicy(localeSettings.GetLocaleManagementPolicy()), localizationModuleManager(std::move(localizationModuleManager))
+LocalizationManager::LocalizationManager(Handle<LocalizationModuleManager> localizationModuleManager,
+                                         const LocaleSettings& localeSettings)
+    : localeManagementPolicy(localeSettings.GetLocaleManagementPolicy()),
+      localizationModuleManager(std::move(localizationModuleManager))
 {
 }
 
@@ -78,7 +80,8 @@ void LocalizationManager::TransferBundles(const ILocale& of, Transfer transfer)
 void LocalizationManager::RegisterLocalizationManager(std::shared_ptr<ILocalizationTypeManager> manager)
 {
     if (const ILocalizationTypeManager* existing = ManagerOf(manager->LocalizationType())) {
-        Log::Error("The localization type " + LocalizationTypeName(manager->LocalizationType()) + " was already registered by manager " + TypeNameOf(*existing));
+        Log::Error("The localization type " + LocalizationTypeName(manager->LocalizationType()) +
+                   " was already registered by manager " + TypeNameOf(*existing));
         return;
     }
     if (Initialized()) {
@@ -139,13 +142,15 @@ std::vector<std::string> LocalizationManager::GetKeys(const ILocale& in, const s
 
 ILocalizationTypeManager* LocalizationManager::ManagerOf(const std::type_info& valueType) const
 {
-    const auto found = std::ranges::find_if(localizationTypeManagers, [&](const auto& manager) { return manager->LocalizationType() == valueType; });
+    const auto found = std::ranges::find_if(
+        localizationTypeManagers, [&](const auto& manager) { return manager->LocalizationType() == valueType; });
     return found != localizationTypeManagers.end() ? found->get() : nullptr;
 }
 
 ILocalizationTypeManager* LocalizationManager::ManagerHolding(const std::string& key, const ILocale& in) const
 {
-    const auto found = std::ranges::find_if(localizationTypeManagers, [&](const auto& manager) { return manager->ContainsKey(key, in); });
+    const auto found = std::ranges::find_if(localizationTypeManagers,
+                                            [&](const auto& manager) { return manager->ContainsKey(key, in); });
     return found != localizationTypeManagers.end() ? found->get() : nullptr;
 }
 

@@ -18,7 +18,8 @@ class LocalizationModuleManager;
 /// The first locale handler: it loads the new locale's bundles before anybody else hears of the change.
 class LocalizationManager final : public Object, public ILocaleHandler {
 public:
-    LocalizationManager(Handle<LocalizationModuleManager> localizationModuleManager, const LocaleSettings& localeSettings);
+    LocalizationManager(Handle<LocalizationModuleManager> localizationModuleManager,
+                        const LocaleSettings& localeSettings);
 
     void OnLocaleSet(const ILocale& newLocale, const ILocale& newLocaleUI) override;
     bool Initialized() const { return locale != nullptr; }
@@ -36,9 +37,15 @@ public:
 
     /// `T` is `std::string`, `Asset<Font>`, `Asset<Sprite>` or `Asset<AudioClip>`. A missing key throws.
     template <class T>
-    T Get(const std::string& key) const { return Get<T>(key, *localeUI); }
+    T Get(const std::string& key) const
+    {
+        return Get<T>(key, *localeUI);
+    }
     template <class T>
-    T Get(const std::string& key, const ILocale& in) const { return DecodeAs<T>(GetObject(typeid(T), key, in)); }
+    T Get(const std::string& key, const ILocale& in) const
+    {
+        return DecodeAs<T>(GetObject(typeid(T), key, in));
+    }
     Value GetObject(const std::type_info& valueType, const std::string& key, const ILocale& in) const;
     /// Of whichever type was registered first among those that have the key. A missing key is logged and gives null.
     Value GetObject(const std::string& key, const ILocale& in) const;

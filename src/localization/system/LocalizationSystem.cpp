@@ -11,8 +11,10 @@ void LocalizationSystem::Describe(TypeBuilder<LocalizationSystem>& type)
 {
     type.Base<Installer>()
         .Field("localeSettings", &LocalizationSystem::localeSettings)
-        .Property("language", [](const LocalizationSystem& system) { return system.localeManager->LocaleUI()->CultureName(); },
-                  [](LocalizationSystem& system, const std::string& name) { system.localeManager->SetLocaleUI(name); });
+        .Property(
+            "language",
+            [](const LocalizationSystem& system) { return system.localeManager->LocaleUI()->CultureName(); },
+            [](LocalizationSystem& system, const std::string& name) { system.localeManager->SetLocaleUI(name); });
 }
 
 void LocalizationSystem::InstallBindings(Container& container)

@@ -62,7 +62,8 @@ public:
     const Type& LocalizationTypeManagerType() const override { return TypeOf<Manager>(); }
     void SetUp(LocalizationSystem& system) override
     {
-        system.Install(std::make_shared<Manager>(), typeid(LocalizationTypeManager<typename Manager::ValueType>), {std::make_shared<Parsers>()...});
+        system.Install(std::make_shared<Manager>(), typeid(LocalizationTypeManager<typename Manager::ValueType>),
+                       {std::make_shared<Parsers>()...});
     }
 };
 

@@ -8,7 +8,9 @@ namespace VEXO {
 
 void InventoryLocalizer::Describe(TypeBuilder<InventoryLocalizer>& type)
 {
-    type.Base<Localizer>().Field("itemDatabase", &InventoryLocalizer::itemDatabase).Inject(&InventoryLocalizer::inventorySystem);
+    type.Base<Localizer>()
+        .Field("itemDatabase", &InventoryLocalizer::itemDatabase)
+        .Inject(&InventoryLocalizer::inventorySystem);
 }
 
 void InventoryLocalizer::OnCreated()
@@ -17,7 +19,8 @@ void InventoryLocalizer::OnCreated()
     inventorySystem->onInventorySet.Add(this, &InventoryLocalizer::LocalizeInventory);
 }
 
-void InventoryLocalizer::Localize(const Dorivaridazur::ILocale& newLocale, Dorivaridazur::LocalizationManager& localizationManager, bool force)
+void InventoryLocalizer::Localize(const Dorivaridazur::ILocale& newLocale,
+                                  Dorivaridazur::LocalizationManager& localizationManager, bool force)
 {
     Localizer::Localize(newLocale, localizationManager, force);
     LocalizeInventory(inventorySystem->GetInventory());

@@ -14,7 +14,8 @@ public:
     static void Describe(TypeBuilder<InventoryLocalizer>& type);
 
     using Localizer::Localize;
-    void Localize(const Dorivaridazur::ILocale& newLocale, Dorivaridazur::LocalizationManager& localizationManager, bool force) override;
+    void Localize(const Dorivaridazur::ILocale& newLocale, Dorivaridazur::LocalizationManager& localizationManager,
+                  bool force) override;
     void LocalizeInventory(Inventory* inventory);
 
 private:
