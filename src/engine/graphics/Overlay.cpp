@@ -35,9 +35,9 @@ void Overlay::FillRect(Rect rect, Color color, const Sprite* texture)
     list.AddQuad(texture, FromUpperLeft(rect), ScreenToWorld(), color);
 }
 
-void Overlay::Label(Rect rect, std::string_view text, float fontSize, Color color)
+void Overlay::Label(Rect rect, std::string_view text, float fontSize, Color color, TextAnchor alignment)
 {
-    const TextStyle style{.size = fontSize, .alignment = TextAnchor::UpperLeft};
+    const TextStyle style{.size = fontSize, .alignment = alignment};
     list.AddText(LayOutText(text, style, FromUpperLeft(rect)), ScreenToWorld(), color);
 }
 

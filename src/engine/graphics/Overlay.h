@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/events/Event.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/math/Color.h"
 #include "engine/math/Shapes.h"
 
@@ -22,7 +23,8 @@ public:
 
     /// These two are in screen pixels **from the upper left**, y down.
     void FillRect(Rect rect, Color color, const Sprite* texture = nullptr);
-    void Label(Rect rect, std::string_view text, float fontSize, Color color);
+    void Label(Rect rect, std::string_view text, float fontSize, Color color,
+               TextAnchor alignment = TextAnchor::UpperLeft);
 
     /// Debug shapes, in the world.
     void Line(Vec3 from, Vec3 to, Color color);

@@ -67,9 +67,9 @@ public:
     float m_NbLetterPerSec = 30.0F;
     float m_Width = 500.0F;
     float m_Height = 300.0F;
+    engine::TextAnchor m_Anchor = engine::TextAnchor::MiddleCenter;
     /// For a subclass that draws with skins. The overlay has one style, and shows the text as it is given.
     std::string m_StyleName;
-    engine::TextAnchor m_Anchor = engine::TextAnchor::MiddleCenter;
     bool m_UseTextMgr = true;
     float m_TexteAlpha = 0.0F;
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Overlay.h"
 #include "engine/graphics/Screen.h"
 #include "engine/renderers/ParticleSystem.h"
 #include "engine/renderers/SpriteRenderer.h"
@@ -73,6 +75,20 @@ protected:
             Step();
         }
         return frames;
+    }
+
+    /// Around all that the actions draw, in screen pixels from the lower left.
+    Bounds Drawn()
+    {
+        DrawList list;
+        list.Begin(Camera::MainView(), Screen::Size(), Color::White());
+        Overlay overlay(list);
+        manager.OnGUI(overlay);
+        Bounds drawn{{list.Vertices().at(0).position, 0}};
+        for (const Vertex& vertex : list.Vertices()) {
+            drawn.Encapsulate(Vec3(vertex.position, 0));
+        }
+        return drawn;
     }
 
     ActionMgr manager;
@@ -359,6 +375,7 @@ TEST_F(Actions, CinemaBarsStayUntilTheyAreSentAway)
     EXPECT_NEAR(bars->RectTop().height, 67, 3);
     Step(10);
     EXPECT_EQ(bars->RectBottom(), (Rect{0, 950, 1920, 135}));
+    EXPECT_THAT(Drawn().size, NearVector(Vec3(1920, 1085, 0)));
     bars->StartDisappearing();
     Step(5);
     EXPECT_EQ(bars->RectTop().height, 0);
@@ -376,6 +393,7 @@ TEST_F(Actions, ATextFollowsItsWaypointsAndAppearsLetterByLetter)
     EXPECT_THAT(text->Position(), NearVector(Vec2(50, 0)));
     Step(3);
     EXPECT_THAT(text->Position(), NearVector(Vec2(100, 25)));
+    EXPECT_LT(glm::distance(Drawn().center, Vec3(100, Screen::Height() - 25, 0)), 10);
     EXPECT_NEAR(text->Alpha(), 0.25F, NearEnough);
     Step(4);
     EXPECT_EQ(manager.GetNbAction(), 0);
