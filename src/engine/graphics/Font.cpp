@@ -147,6 +147,11 @@ const Glyph& Font::GetGlyph(char32_t character, float outline) const
     return found->second;
 }
 
+bool Font::HasGlyph(char32_t character) const
+{
+    return TTF_GlyphIsProvided32(face->file->WithOutline(0), character) != 0;
+}
+
 float Font::Kerning(char32_t left, char32_t right) const
 {
     const auto [entry, isNew] = face->kernings.try_emplace({left, right});

@@ -28,6 +28,7 @@ public:
 
     /// With an `outline`, a fraction of the font size, the glyph is that much fatter all round.
     const Glyph& GetGlyph(char32_t character, float outline = 0.0F) const;
+    bool HasGlyph(char32_t character) const;
     float Kerning(char32_t left, char32_t right) const;
 
     struct Face;

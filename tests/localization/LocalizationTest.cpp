@@ -1,0 +1,183 @@
+#include "core/text/KeyValueText.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "localization/choice/LocaleChoiceManager.h"
+#include "localization/locales/LocaleManager.h"
+#include "localization/modules/LocalizationModule.h"
+#include "localization/system/DorivaridazurUtils.h"
+#include "localization/system/LocalizationManager.h"
+#include "shell/profiles/ProfileManager.h"
+#include "support/ShellTest.h"
+
+namespace VEXO::Dorivaridazur {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(KeyValueTextTest, ReadsWhatTranslatorsDeliver)
+{
+    const struct {
+        const char* why;
+        const char* content;
+        std::vector<KeyValueText::Entry> entries;
+    } cases[] = {
+        {"nothing is trimmed", "a = b=c\n=d", {{"a ", " b=c"}, {"", "d"}}},
+        {"a mark and CRLF", "\xEF\xBB\xBFk=1\r\n \r\nl=2\rm=3", {{"k", "1"}, {"l", "2"}, {"m", "3"}}},
+        {"comments start the line", "#a=1\n//b=2\n #c=3\nnoise", {{" #c", "3"}}},
+        {"the first of a key stays", "a=1\\n\\t\na=2", {{"a", "1\n\\t"}}},
+        {"a spreadsheet's cell", "\"a=say \"\"hi\"\"\n\"junk", {{"a", "say \"hi\""}}},
+        {"a lone quote", "\"a=1", {{"\"a", "1"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyValueText::Parse(c.content), c.entries) << c.why;
+    }
+}
+
+TEST(BundleEntryTest, CutsTheResourcePathOutOfAnyPath)
+{
+    for (const auto& [path, resource] : {std::pair{"Game/Resources/fr/Menus.txt", "fr/Menus"},
+                                         {"Resources/fr/Menus", "fr/Menus"},
+                                         {"a.txt", ""},
+                                         {"", ""}}) {
+        EXPECT_EQ(LocalizationBundleEntry{.localizationBundlePath = path}.LocalizationBundleResourcePath(), resource);
+    }
+}
+
+/// Shows a hidden label from inside a localizer's pass.
+struct Revealer : Component, ILocaleHandler {
+    void OnLocaleSet(const ILocale&, const ILocale& localeUI) override
+    {
+        object().Find("../Hidden")->SetActive(localeUI.CultureName() == "fi-FI");
+    }
+};
+
+class LocalizationTest : public ShellTest {
+protected:
+    static LocaleManager& Locales() { return Resolve<LocaleManager>(); }
+    static LocalizationManager& Texts() { return Resolve<LocalizationManager>(); }
+    static std::string Language() { return Locales().LocaleUI()->CultureName(); }
+};
+
+TEST_F(LocalizationTest, RewritesShownTextsAtOnceAndHiddenOnesWhenShown)
+{
+    LoadScene(R"(
+objects:
+  - { name: Shown, components: { Text: {}, Localizer: { keys: { text: Numbers.2 } } } }
+  - { name: Hidden, active: false, components: { Text: {}, Localizer: { keys: { text: Numbers.3 } } } }
+  - name: Voice
+    components: { AudioSource: { playOnAwake: true }, Localizer: { keys: { clip: Story.home } }, AudioSourceClipLocalizer: {} }
+)");
+    Locales().RegisterLocaleHandler(ObjectAt("Shown").AddComponent<Revealer>());
+    EXPECT_EQ(Get<Text>("Shown").GetText(), "two");
+
+    Locales().SetLocaleUI("fi-FI");
+
+    EXPECT_EQ(Get<Text>("Shown").GetText(), "kaksi");
+    EXPECT_EQ(Get<Text>("Hidden").GetText(), "kolme");
+    EXPECT_THAT(Get<AudioSource>("Voice").Clip()->AssetPath(), HasSubstr("fi-FI"));
+    EXPECT_TRUE(Get<AudioSource>("Voice").IsPlaying());
+}
+
+TEST_F(LocalizationTest, FallsBackOnEnglishAndSurvivesTheFreeingOfAssets)
+{
+    WriteContent("localization/fr-FR/Texts.txt", "Numbers.1=un");
+    for (const char* language : {"fr-FR", "en-US", "fr-FR"}) {
+        Locales().SetLocaleUI(language);
+        GetResources().FreeUnused();
+        RunFrames();
+    }
+    EXPECT_EQ(Texts().Get<std::string>("Numbers.1"), "un");
+    EXPECT_EQ(Texts().Get<std::string>("Numbers.2"), "two");
+    EXPECT_THAT([] { Texts().Get<std::string>("Nothing"); },
+                ThrowsMessage<ArgumentError>("The key Nothing was not found for locale fr-FR."));
+}
+
+TEST_F(LocalizationTest, ThePolicyDecidesWhatStaysLoaded)
+{
+    const auto loadedAfter = [](LocaleManagementPolicy policy, const char* language) {
+        Texts().localeManagementPolicy = policy;
+        Locales().SetLocaleUI(language);
+        std::vector<std::string> loaded;
+        for (const auto& locale : Locales().AvailableLocales()) {
+            if (Texts().IsLocaleLoaded(*locale)) {
+                loaded.push_back(locale->CultureName());
+            }
+        }
+        return loaded;
+    };
+    Texts().UnloadLocalizations(*Locales().LocaleUI());
+    EXPECT_THAT(loadedAfter(LocaleManagementPolicy::Manual, "fr-FR"), ElementsAre("fr-FR"));
+    EXPECT_THAT(loadedAfter(LocaleManagementPolicy::ManualCascade, "nb-NO"), ElementsAre("en-US", "fr-FR", "nb-NO"));
+    EXPECT_THAT(loadedAfter(LocaleManagementPolicy::AutoCascade, "fi-FI"), ElementsAre("en-US", "fi-FI"));
+
+    EXPECT_THROW(Locales().SetLocaleUI("FR-fr"), ArgumentOutOfRangeError);
+    EXPECT_THAT([] { Locales().UnregisterLocale(*Locales().LocaleUI()); },
+                ThrowsMessage<ArgumentError>(HasSubstr("current UI locale")));
+}
+
+TEST_F(LocalizationTest, EachChildKeepsALanguage)
+{
+    Locales().SetLocaleUI("nb-NO");
+    EXPECT_EQ(Resolve<ProfileManager>().ProfileCount(), 0U) << "choosing a language must not make a profile";
+    Resolve<ProfileManager>().CreateProfile("Åse");
+    Resolve<ProfileManager>().CreateProfile("Unknown").SetLanguage("xx-XX");
+    Resolve<ProfileManager>().CreateProfile("Zoé");
+    Locales().SetLocaleUI("fr-FR");
+
+    Restart();
+    StartServices();
+    EXPECT_EQ(Language(), "fr-FR");
+    Resolve<ProfileManager>().ChangeProfile("Åse");
+    EXPECT_EQ(Language(), "nb-NO");
+
+    // A saver that comes after the profiles were loaded.
+    Resolve<ProfileManager>().SelectedProfile()->SetLanguage("fi-FI");
+    LoadScene("objects: [{ name: Late, components: { LocaleChoiceSaver: {} } }]");
+    EXPECT_EQ(Language(), "fi-FI");
+
+    Resolve<ProfileManager>().ChangeProfile("Unknown");
+    EXPECT_EQ(Language(), "fi-FI");
+}
+
+TEST_F(LocalizationTest, TheMenuOffersEachLanguageOnce)
+{
+    LoadScene(R"(
+objects:
+  - name: Screen
+    template: ui/kit/Screen
+    components: { LocaleChoiceManager: { myLocaleChoiceMenu: Menu, myLocaleChoiceMenuLauncher: Launcher } }
+    children: [{ name: Launcher, template: localization/choice/Button }, { name: Menu, template: localization/choice/Menu }]
+)");
+    auto& menu = Get<LocaleChoiceMenu>("Screen/Menu");
+    const auto buttons = [&menu] { return menu.GetComponentsInChildren<LocaleChoiceButton>(Search::IncludeInactive); };
+    Get<LocaleChoiceManager>("Screen").SetLocaleChoiceMenu(&menu);
+    ASSERT_EQ(buttons().size(), 4U);
+
+    Get<LocaleChoiceButton>("Screen/Launcher").OnClick();
+    EXPECT_TRUE(menu.object().IsActiveSelf());
+    buttons()[1]->OnClick();
+    EXPECT_FALSE(menu.object().IsActiveSelf());
+    EXPECT_EQ(Get<LocaleChoiceButton>("Screen/Launcher").Label(), "Français");
+
+    const Handle<SceneObject> finnish = &buttons()[3]->object();
+    menu.RemoveLanguage("fi-FI");
+    EXPECT_FALSE(finnish);
+}
+
+TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
+{
+    using namespace DorivaridazurUtils;
+    EXPECT_EQ(LocalizablePluginTypes().size(), 4U);
+    EXPECT_EQ(GetLocalizationBundleType("Sprite")->name, "LocalizationSpriteBundle");
+    EXPECT_EQ(GetLocalizationType("std::string"), nullptr);
+    EXPECT_THAT(GetLocalizableFields(TypeOf<Text>()), testing::UnorderedElementsAre("text", "font"));
+    EXPECT_THAT(GetSupportedExternalBundleFormats(typeid(std::string)), ElementsAre("DotProperties"));
+    EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
+    EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
+    EXPECT_THROW(CultureInfo("xx-XX"), CultureNotFoundError);
+}
+
+}  // namespace
+}  // namespace VEXO::Dorivaridazur
