@@ -1,0 +1,52 @@
+// Keeps the inventory screen in step with the current inventory.
+#pragma once
+
+#include "core/Engine.h"
+#include "engine/injection/Container.h"
+
+namespace VEXO::Dorivaridazur {
+class ILocale;
+class LocaleManager;
+}  // namespace VEXO::Dorivaridazur
+
+namespace VEXO {
+
+class Inventory;
+class InventoryItemViewer;
+class InventoryMenuView;
+class InventorySystem;
+class InventoryView;
+
+class InventoryViewSystem final : public Component {
+public:
+    static void Describe(TypeBuilder<InventoryViewSystem>& type);
+
+    /// Fills the screen anew, unless it already shows this inventory in the current language.
+    void RefreshInventoryView(Inventory* inventory);
+
+private:
+    void OnCreated() override;
+    void OnStart() override;
+
+    Handle<Dorivaridazur::LocaleManager> localeManager;
+    Handle<InventorySystem> inventorySystem;
+    Handle<InventoryView> inventoryView;
+    Handle<InventoryItemViewer> inventoryItemViewer;
+    Handle<InventoryMenuView> inventoryMenu;
+
+    Asset<Inventory> populatedInventory;
+    Asset<Dorivaridazur::ILocale> populatedLocale;
+};
+
+class InventoryViewSystemInstaller final : public Installer {
+public:
+    static void Describe(TypeBuilder<InventoryViewSystemInstaller>& type);
+
+    void InstallBindings(Container& container) override;
+
+private:
+    Handle<InventoryViewSystem> inventoryViewSystem;
+    Handle<InventoryMenuView> inventoryMenuView;
+};
+
+}  // namespace VEXO
