@@ -18,6 +18,7 @@ void SaverBase::Describe(TypeBuilder<SaverBase>& type)
         .Field("initialized", &SaverBase::initialized)
         .Field("saveVersion", &SaverBase::saveVersion)
         .Field("saveGuid", &SaverBase::saveGuid)
+        .Field("saveGuidFrom", &SaverBase::saveGuidFrom)
         .Field("saveActiveSelf", &SaverBase::saveActiveSelf)
         .Field("loadPolicy", &SaverBase::loadPolicy)
         .Field("savePolicy", &SaverBase::savePolicy)
@@ -27,6 +28,13 @@ void SaverBase::Describe(TypeBuilder<SaverBase>& type)
 void Saver::Describe(TypeBuilder<Saver>& type)
 {
     type.Base<SaverBase>();
+}
+
+void SaverBase::OnAllLoaded()
+{
+    if (saveGuid.empty() && saveGuidFrom && !saveGuidFrom->saveGuid.empty()) {
+        saveGuid = saveGuidFrom->saveGuid + "/" + object().name;
+    }
 }
 
 void SaverBase::OnEnabled()

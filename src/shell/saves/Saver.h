@@ -50,6 +50,7 @@ public:
     const SaveableField& GetFieldAt(std::size_t index) const { return savedFields.at(index); }
 
 protected:
+    void OnAllLoaded() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
@@ -67,6 +68,8 @@ private:
     bool initialized = true;
     std::string saveVersion = "0.0.0";
     std::string saveGuid;
+    /// For a template with several savers: this one's identifier is that saver's followed by its own object's name.
+    Handle<SaverBase> saveGuidFrom;
     bool saveActiveSelf = false;
     LoadPolicy loadPolicy = LoadPolicy::OnRequest;
     SavePolicy savePolicy = SavePolicy::OnRequest;
