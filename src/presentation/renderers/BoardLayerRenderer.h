@@ -83,6 +83,7 @@ private:
     };
 
     void OnLoaded() override;
+    void OnAllLoaded() override;
     void OnCreated() override;
     void OnLateUpdate() override;
 
