@@ -1,5 +1,6 @@
 #include "world/Types.h"
 
+#include "engine/content/Resources.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "world/inventory/InventoryLocalizer.h"
 #include "world/inventory/InventorySystem.h"
@@ -24,12 +25,25 @@
 #include "world/trading/BoardTradingBubbleView.h"
 #include "world/trading/BoardTradingSpot.h"
 #include "world/trading/BoardTradingSpotSystem.h"
+#include "world/maps/MapScene.h"
+#include "world/tiles/BoardObjectTile.h"
+#include "world/tiles/BoardRuleTile.h"
+#include "world/tiles/PaintingTiles.h"
 #include "world/worlds/World.h"
 
 namespace VEXO::Castellune {
 
 void RegisterWorldTypes(engine::TypeRegistry& types)
 {
+    AddDocumentFormat({".tmx", &ReadMapScene});
+    types.Add<BoardTile>("BoardTile");
+    types.Add<BoardCellTile>("BoardCellTile");
+    types.Add<BoardTerrainTile>("BoardTerrainTile");
+    types.Add<BoardRuleTile>("BoardRuleTile");
+    types.Add<BoardRandomTile>("BoardRandomTile");
+    types.Add<BoardPipelineTile>("BoardPipelineTile");
+    types.Add<BoardObjectTile>("BoardObjectTile");
+    types.Add<BoardObjectRuleTile>("BoardObjectRuleTile");
     types.Add<Inventory>("Inventory");
     types.Add<InventorySystem>("InventorySystem");
     types.Add<InventoryLocalizer>("InventoryLocalizer");

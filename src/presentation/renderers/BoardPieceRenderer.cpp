@@ -67,4 +67,9 @@ void BoardChessPieceRendererSystem::Unregister(BoardChessPieceRenderer* renderer
     }
 }
 
+void BoardChessPieceRendererSystemInstaller::Describe(TypeBuilder<BoardChessPieceRendererSystemInstaller>& type)
+{
+    type.Base<Installer>().Field("system", &BoardChessPieceRendererSystemInstaller::service);
+}
+
 }  // namespace VEXO::Castellune

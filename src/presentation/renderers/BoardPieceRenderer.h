@@ -2,6 +2,7 @@
 #pragma once
 
 #include "presentation/renderers/BoardObjectRenderer.h"
+#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO::Castellune {
 
@@ -9,7 +10,6 @@ class BoardChessPieceRendererSystem;
 class BoardPiece;
 class BoardPieceAnimator;
 class BoardPieceSkinner;
-class InventorySystem;
 
 /// Sits beside the `BoardPiece`; the skinner and the animator are those of the figure below it.
 class BoardPieceRenderer : public BoardObjectRenderer {
@@ -51,6 +51,11 @@ public:
 
 private:
     std::vector<Handle<BoardChessPieceRenderer>> renderers;
+};
+
+class BoardChessPieceRendererSystemInstaller final : public ServiceInstaller<BoardChessPieceRendererSystem> {
+public:
+    static void Describe(TypeBuilder<BoardChessPieceRendererSystemInstaller>& type);
 };
 
 }  // namespace VEXO::Castellune

@@ -1,0 +1,299 @@
+#include "world/maps/TiledMap.h"
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "engine/base/Text.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Yaml.h"
+
+namespace VEXO::Castellune {
+namespace {
+
+/// Tiled keeps a tile's flips in the top bits of its number.
+constexpr std::int64_t MirrorBit = 0x80000000;
+constexpr std::int64_t TileNumberBits = 0x0FFFFFFF;
+
+class XmlFile {
+public:
+    XmlFile(std::string_view text, const std::string& name) : name(std::make_shared<const std::string>(name))
+    {
+        for (auto at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+            lineEnds.push_back(static_cast<std::ptrdiff_t>(at));
+        }
+        if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
+            MapPlace{OriginAt(result.offset), {}}.Fail(result.description());
+        }
+    }
+
+    pugi::xml_node Root(const char* element) const
+    {
+        if (!document.child(element)) {
+            MapPlace{OriginAt(0), {}}.Fail(fmt::format("this is no Tiled {}", element));
+        }
+        return document.child(element);
+    }
+
+    Origin OriginOf(pugi::xml_node node) const { return OriginAt(node.offset_debug()); }
+
+    /// A path written in this file, as a path in the content folder.
+    std::filesystem::path Resolve(const char* relative) const
+    {
+        return (std::filesystem::path(*name).parent_path() / relative).lexically_normal();
+    }
+
+    void ReadProperties(pugi::xml_node owner, TiledProperties& properties) const
+    {
+        for (const pugi::xml_node node : owner.child("properties").children("property")) {
+            // A value of several lines is the element's text.
+            properties.push_back({node.attribute("name").value(), node.attribute("type").as_string("string"),
+                                  node.attribute("value").as_string(node.child_value()), OriginOf(node)});
+        }
+    }
+
+private:
+    Origin OriginAt(std::ptrdiff_t offset) const
+    {
+        return {name, 1 + static_cast<int>(std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin())};
+    }
+
+    std::shared_ptr<const std::string> name;
+    std::vector<std::ptrdiff_t> lineEnds;
+    pugi::xml_document document;
+};
+
+float Number(pugi::xml_node node, const char* attribute, const MapPlace& place)
+{
+    const auto number = ParseNumber(node.attribute(attribute).as_string("0"));
+    if (!number) {
+        place.Fail(fmt::format("its {} is no number", attribute));
+    }
+    return static_cast<float>(*number);
+}
+
+Vec2 CentreOfCellAt(Vec2 point)
+{
+    return glm::floor(point) + 0.5F;
+}
+
+class MapParser {
+public:
+    MapParser(std::string_view text, const std::string& name) : file(text, name) {}
+
+    TiledLayer Parse()
+    {
+        const pugi::xml_node root = file.Root("map");
+        TiledLayer map;
+        map.place = {file.OriginOf(root), {}};
+        file.ReadProperties(root, map.properties);
+        ReadGeometry(root, map);
+        for (const pugi::xml_node tileset : root.children("tileset")) {
+            ReadTileset(tileset);
+        }
+        ReadLayers(root, map);
+        return map;
+    }
+
+private:
+    void ReadGeometry(pugi::xml_node root, const TiledLayer& map)
+    {
+        size = {root.attribute("width").as_int(), root.attribute("height").as_int()};
+        cellPixels = {root.attribute("tilewidth").as_int(), root.attribute("tileheight").as_int()};
+        if (root.attribute("infinite").as_bool() || std::min({size.x, size.y}) <= 0 ||
+            std::min(cellPixels.x, cellPixels.y) <= 0.0F) {
+            map.place.Fail("a map needs a fixed size and a tile size");
+        }
+        if (const TiledProperty* written = FindProperty(map.properties, "origin")) {
+            try {
+                origin = DecodeAs<Vec2i>(ParseYaml(written->value, "origin"));
+            } catch (const Error&) {
+                MapPlace{written->origin, {}}.Fail("the origin is the lower left cell, such as [-4, 0]");
+            }
+        }
+    }
+
+    void ReadTileset(pugi::xml_node reference)
+    {
+        const std::int64_t firstNumber = reference.attribute("firstgid").as_int();
+        if (!reference.attribute("source")) {
+            ReadTiles(file, reference, firstNumber);
+            return;
+        }
+        const std::string path = file.Resolve(reference.attribute("source").value()).string();
+        const auto found = GetResources().FindFile(path);
+        const auto text = found ? ReadFile(*found) : std::nullopt;
+        if (!text) {
+            MapPlace{file.OriginOf(reference), {}}.Fail(fmt::format("there is no tileset '{}'", path));
+        }
+        const XmlFile tilesetFile(*text, path);
+        ReadTiles(tilesetFile, tilesetFile.Root("tileset"), firstNumber);
+    }
+
+    void ReadTiles(const XmlFile& source, pugi::xml_node tileset, std::int64_t firstNumber)
+    {
+        for (const pugi::xml_node node : tileset.children("tile")) {
+            auto tile = std::make_shared<TiledTile>();
+            tile->type = node.attribute("type").value();
+            tile->image = source.Resolve(node.child("image").attribute("source").value()).replace_extension().string();
+            if (!tile->type.empty()) {
+                source.ReadProperties(tileset, tile->properties);
+            }
+            source.ReadProperties(node, tile->properties);
+            tiles[firstNumber + node.attribute("id").as_int()] = std::move(tile);
+        }
+    }
+
+    const std::shared_ptr<const TiledTile>& TileOf(std::int64_t number, const MapPlace& place) const
+    {
+        const auto found = tiles.find(number & TileNumberBits);
+        if (found == tiles.end()) {
+            place.Fail(fmt::format("no tileset has the tile {}", number & TileNumberBits));
+        }
+        return found->second;
+    }
+
+    void ReadLayers(pugi::xml_node parent, TiledLayer& group) const
+    {
+        for (const pugi::xml_node node : parent.children()) {
+            const std::string_view element = node.name();
+            if (element != "layer" && element != "objectgroup" && element != "group") {
+                continue;
+            }
+            TiledLayer& layer = group.layers.emplace_back();
+            layer.name = node.attribute("name").value();
+            layer.place = {file.OriginOf(node), fmt::format("layer '{}'", layer.name)};
+            file.ReadProperties(node, layer.properties);
+            if (Number(node, "offsetx", layer.place) != 0.0F || Number(node, "offsety", layer.place) != 0.0F) {
+                layer.place.Fail("a layer cannot have an offset");
+            }
+            if (element == "layer") {
+                layer.kind = TiledLayer::Kind::Tiles;
+                ReadCells(node.child("data"), layer);
+            } else if (element == "objectgroup") {
+                layer.kind = TiledLayer::Kind::Objects;
+                for (const pugi::xml_node object : node.children("object")) {
+                    layer.objects.push_back(ReadObject(object, layer));
+                }
+            } else {
+                ReadLayers(node, layer);
+            }
+        }
+    }
+
+    void ReadCells(pugi::xml_node data, TiledLayer& layer) const
+    {
+        if (std::string_view(data.attribute("encoding").value()) != "csv") {
+            layer.place.Fail("the tile layer format must be CSV");
+        }
+        const std::vector<std::string> entries = Split(data.child_value(), ',');
+        if (std::ssize(entries) != std::int64_t{size.x} * size.y) {
+            layer.place.Fail(fmt::format("it has {} tiles, but the map is {} by {}", entries.size(), size.x, size.y));
+        }
+        for (int index = 0; index < std::ssize(entries); ++index) {
+            const auto number = ParseInteger(Trim(entries[index]));
+            if (!number) {
+                layer.place.Fail(fmt::format("'{}' in row {} is no tile", Trim(entries[index]), index / size.x + 1));
+            }
+            if (*number != 0) {
+                const Vec2i cell = origin + Vec2i(index % size.x, size.y - 1 - index / size.x);
+                layer.cells.push_back({cell, TileOf(*number, layer.place), (*number & MirrorBit) != 0});
+            }
+        }
+    }
+
+    TiledObject ReadObject(pugi::xml_node node, const TiledLayer& layer) const
+    {
+        const int id = node.attribute("id").as_int();
+        const std::string name = node.attribute("name").value();
+        const MapPlace place{file.OriginOf(node), fmt::format("{}, object {}", layer.place.subject,
+                                                              name.empty() ? std::to_string(id) : "'" + name + "'")};
+        if (node.attribute("template") || Number(node, "rotation", place) != 0.0F) {
+            place.Fail("Tiled's own templates and rotations are not read; use the type and a property 'rotation'");
+        }
+        const Vec2 corner = Vec2(origin) + Vec2(0, size.y) + ToCells(Number(node, "x", place), Number(node, "y", place));
+        const Vec2 extent = Vec2(Number(node, "width", place), Number(node, "height", place)) / cellPixels;
+
+        TiledObject object;
+        if (const std::int64_t number = node.attribute("gid").as_llong(); number != 0) {
+            // A tile object hangs from its lower left corner, and stands in the cell that holds its foot.
+            constexpr float FootHeight = 0.25F;
+            const Vec2 foot = glm::floor(corner + Vec2(extent.x * 0.5F, FootHeight));
+            object = ObjectFromTile(*TileOf(number, place), foot, (number & MirrorBit) != 0, place);
+        } else {
+            object.place = place;
+            ReadShape(node, corner, extent, object);
+        }
+        object.id = id;
+        object.name = name;
+        object.type = node.attribute("type").as_string(object.type.c_str());
+        file.ReadProperties(node, object.properties);
+        return object;
+    }
+
+    void ReadShape(pugi::xml_node node, Vec2 corner, Vec2 extent, TiledObject& object) const
+    {
+        using Shape = TiledObject::Shape;
+        const pugi::xml_node polygon = node.child("polygon");
+        if (const pugi::xml_node outline = polygon ? polygon : node.child("polyline")) {
+            object.shape = polygon ? Shape::Polygon : Shape::Polyline;
+            object.position = corner;
+            for (const std::string& point : Split(Trim(outline.attribute("points").value()), ' ')) {
+                const std::vector<std::string> axes = Split(point, ',');
+                const auto x = ParseNumber(axes.front());
+                const auto y = ParseNumber(axes.back());
+                if (axes.size() != 2 || !x || !y) {
+                    object.place.Fail(fmt::format("'{}' is no point", point));
+                }
+                object.points.push_back(ToCells(static_cast<float>(*x), static_cast<float>(*y)));
+            }
+        } else if (extent == Vec2()) {
+            object.position = CentreOfCellAt(corner);
+        } else {
+            object.shape = node.child("ellipse") ? Shape::Ellipse : Shape::Rectangle;
+            object.position = corner + Vec2(extent.x, -extent.y) * 0.5F;
+            object.size = extent;
+        }
+    }
+
+    Vec2 ToCells(float right, float down) const { return Vec2(right, -down) / cellPixels; }
+
+    XmlFile file;
+    Vec2i size;
+    Vec2 cellPixels;
+    Vec2i origin;
+    std::map<std::int64_t, std::shared_ptr<const TiledTile>> tiles;
+};
+
+}  // namespace
+
+void MapPlace::Fail(std::string_view problem) const
+{
+    throw ContentError(
+        fmt::format("{}: {}{}", origin.ToString(), subject.empty() ? "" : "in " + subject + ": ", problem));
+}
+
+const TiledProperty* FindProperty(const TiledProperties& properties, std::string_view name)
+{
+    const auto found = std::find_if(properties.rbegin(), properties.rend(),
+                                    [name](const TiledProperty& property) { return property.name == name; });
+    return found != properties.rend() ? &*found : nullptr;
+}
+
+TiledLayer ParseTiledMap(std::string_view text, const std::string& name)
+{
+    return MapParser(text, name).Parse();
+}
+
+TiledObject ObjectFromTile(const TiledTile& tile, Vec2i cell, bool mirrored, MapPlace place)
+{
+    TiledObject object;
+    object.type = tile.type;
+    object.position = CentreOfCellAt(cell);
+    object.mirrored = mirrored;
+    object.image = tile.image;
+    object.properties = tile.properties;
+    object.place = std::move(place);
+    return object;
+}
+
+}  // namespace VEXO::Castellune
