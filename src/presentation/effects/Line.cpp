@@ -79,7 +79,7 @@ std::vector<Vec2> Line::Points() const
 void Line::SetPoints(const std::vector<Vec2>& points)
 {
     InternalAnchorPoints.clear();
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         Append(Count(), point, nullptr, nullptr)->PointType = PointType::RoundedCorner;
     }
 }

@@ -39,13 +39,7 @@ void MarkerHighlighter::Describe(TypeBuilder<MarkerHighlighter>& type)
 
 std::vector<Vec3i> MarkerHighlighter::Reach(BoardPiece& piece, Board& board, bool attacks)
 {
-    std::vector<Vec3i> cells;
-    if (attacks) {
-        piece.ComputeAttacks(board, cells, 0);
-    } else {
-        piece.ComputeMoves(board, cells, 0);
-    }
-    return cells;
+    return attacks ? piece.ComputeAttacks(board) : piece.ComputeMoves(board);
 }
 
 BoardHilightInfo MarkerHighlighter::Spot(BoardObjectTile* tile, Vec3 position, float angle, Color color) const

@@ -40,7 +40,7 @@ void GenericHilight::Describe(TypeBuilder<GenericHilight>& type)
 HintList GenericHilight::ComputeCells(BoardPiece& piece, Board& board, bool /*hideFreeCells*/)
 {
     HintList result;
-    for (const Vec3i cell : Reach(piece, board, attackPattern)) {
+    for (const Vec3i& cell : Reach(piece, board, attackPattern)) {
         const HintTarget target(piece, board, cell);
         result.push_back(Spot(freeCell, target.centre, 0.0F, spotColor));
         result.push_back(Link(link, target.centre, target.angle, target.isDiagonal ? DiagonalLength : 1.0F, linkColor));
@@ -84,7 +84,7 @@ HintList PawnMovesHillight::ComputeCells(BoardPiece& piece, Board& board, bool /
 
 void PawnMovesHillight::ComputeCellsMoves(BoardPiece& piece, Board& board, HintList& result) const
 {
-    for (const Vec3i cell : Reach(piece, board, false)) {
+    for (const Vec3i& cell : Reach(piece, board, false)) {
         const HintTarget target(piece, board, cell);
         const Vec3 anchor = target.isDiagonal ? target.Before(DiagonalPreyGap) : target.centre;
         if (!target.isOnAnotherBoard || displayNewBoard) {
@@ -97,7 +97,7 @@ void PawnMovesHillight::ComputeCellsMoves(BoardPiece& piece, Board& board, HintL
 
 void PawnMovesHillight::ComputeCellsAttack(BoardPiece& piece, Board& board, HintList& result) const
 {
-    for (const Vec3i cell : Reach(piece, board, true)) {
+    for (const Vec3i& cell : Reach(piece, board, true)) {
         const HintTarget target(piece, board, cell);
         const Vec3 anchor =
             target.isDiagonal ? target.Before(target.hasEatableOccupant ? DiagonalPreyGap : FreeGap) : target.centre;
@@ -133,7 +133,7 @@ HintList KnightMovesHillight::ComputeCells(BoardPiece& piece, Board& board, bool
     HintList result = ComputeLinks(board.CellToWorldCentered(piece.Cell()), [&](Vec2i jump) {
         return std::ranges::find(cells, piece.Cell() + Vec3i(jump, 0)) != cells.end();
     });
-    for (const Vec3i cell : cells) {
+    for (const Vec3i& cell : cells) {
         if (const HintTarget target(piece, board, cell); target.hasPrey) {
             result.push_back(Marker(attakableCell, target.centre, blinkAttak));
         }
@@ -193,7 +193,7 @@ HintList HilighterLeader::ComputeCells(BoardPiece& piece, Board& board, bool hid
 
     HintList result;
     bool isFirst = true;
-    for (const Vec3i cell : Reach(piece, board, attackPattern)) {
+    for (const Vec3i& cell : Reach(piece, board, attackPattern)) {
         const HintTarget target(piece, board, cell);
         const Vec3 anchor = SpotAnchor(target);
         if (target.isOnAnotherBoard && newBoard) {

@@ -303,7 +303,7 @@ void BoardLayerRenderer::Clear()
 
 void BoardLayerRenderer::Clean()
 {
-    for (const Vec3i cell : tilemap->OccupiedCells()) {
+    for (const Vec3i& cell : tilemap->OccupiedCells()) {
         if (tilemap->GetTile(cell) == nullptr) {
             tilemap->SetTile(cell, nullptr);
         }

@@ -26,7 +26,7 @@ template <class Conversion>
 std::string Written(const std::vector<Vec2>& points, Conversion convert)
 {
     std::vector<std::string> written;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         written.push_back(Written(convert(point)));
     }
     return "[" + Join(written, ", ") + "]";

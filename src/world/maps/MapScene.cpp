@@ -53,7 +53,7 @@ public:
     void Block(Vec2i cell, const TiledProperties& properties, const MapPlace& place)
     {
         if (const TiledProperty* blocks = FindProperty(properties, "blocks")) {
-            for (const Vec2i offset : ReadMapValue<std::vector<Vec2i>>(*blocks, place)) {
+            for (const Vec2i& offset : ReadMapValue<std::vector<Vec2i>>(*blocks, place)) {
                 blocked.insert(cell + offset);
             }
         }

@@ -46,7 +46,7 @@ void BoardObjectTile::RefreshNeighbors(Vec3i cell, const BoardLayerRenderer& lay
     if (m_TilingRules.empty()) {
         return;
     }
-    for (const Vec3i near : BlockAround(cell)) {
+    for (const Vec3i& near : BlockAround(cell)) {
         BoardObjectRenderer* neighbour = layerRenderer.GetObjectRenderer(near);
         if (neighbour != nullptr && neighbour->Tile() != nullptr) {
             neighbour->Tile()->SetUpRenderers(near, neighbour, layerRenderer);

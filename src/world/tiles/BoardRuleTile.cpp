@@ -19,7 +19,7 @@ void BoardRuleTile::RefreshTile(Vec3i cell, Tilemap& tilemap) const
         tilemap.RefreshTile(cell);
         return;
     }
-    for (const Vec3i near : BlockAround(cell)) {
+    for (const Vec3i& near : BlockAround(cell)) {
         tilemap.RefreshTile(near);
     }
 }

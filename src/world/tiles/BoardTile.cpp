@@ -78,7 +78,7 @@ bool BoardTile::TileValue(const Tilemap& tilemap, Vec3i cell) const
 
 void BoardTile::RefreshSameTilesAround(Vec3i cell, Tilemap& tilemap) const
 {
-    for (const Vec3i near : BlockAround(cell)) {
+    for (const Vec3i& near : BlockAround(cell)) {
         if (TileValue(tilemap, near)) {
             tilemap.RefreshTile(near);
         }
