@@ -82,6 +82,16 @@ void Line::SetPoints(const std::vector<Vec2>& points)
     for (const Vec2& point : points) {
         Append(Count(), point, nullptr, nullptr)->PointType = PointType::RoundedCorner;
     }
+    for (int index = 0; index < Count(); ++index) {
+        // Each arc takes half of its shorter edge, which leaves the other half to the neighbour.
+        const Vec2 back = points[(index + Count() - 1) % Count()] - points[index];
+        const Vec2 ahead = points[(index + 1) % Count()] - points[index];
+        const float halfAngleCosine = glm::length(Normalized(back) + Normalized(ahead)) * 0.5F;
+        if (halfAngleCosine > 0.0F) {
+            InternalAnchorPoints[index]->SmoothStrength =
+                std::min(glm::length(back), glm::length(ahead)) * 0.5F / halfAngleCosine;
+        }
+    }
 }
 
 Line::Anchor Line::Neighbour(int index, int step) const

@@ -24,7 +24,7 @@ public:
     void RemovePoint(int index);
     void ReasignNeighbourPoints();
 
-    /// The short way for content: the anchors as bare positions, all of them rounded.
+    /// The short way for content: the anchors as bare positions, rounded into one smooth curve.
     std::vector<Vec2> Points() const;
     void SetPoints(const std::vector<Vec2>& points);
 
