@@ -22,7 +22,8 @@ protected:
     transitions: [{ to: Idle }]
 any: [{ to: Strike, when: Atk }])";
         const std::string head =
-            "type: AnimationMachine\nparameters: {{ Move: {}, Speed: 1, Atk: trigger, Happy: false, Echec: false, Mat: false }}\n";
+            "type: AnimationMachine\nparameters: {{ Move: {}, Speed: 1, Atk: trigger, Happy: false, Echec: false, Mat: "
+            "false }}\n";
         WriteContent("test/Hopper.yaml", fmt::format(fmt::runtime(head), "trigger") + R"(
 states:
   Idle: { transitions: [{ to: Hop, when: Move }] }
@@ -110,6 +111,24 @@ TEST_F(PieceAnimators, ARabbitNextDoorIsStruckAtOnceAndNotSquashed)
     RunSeconds(0.3F);
     EXPECT_EQ(PieceNamed("rabbit").transform().LocalScale(), Vec3(1.0F));
     EXPECT_EQ(figure->GetComponent<SortingGroup>()->sortingOrder, 50);
+}
+
+TEST_F(PieceAnimators, EveryFigureOfTheGameMovesAndStandsOnItsPreyWhenACaptureEnds)
+{
+    for (const char* kind : {"pawn", "rook", "knight", "bishop", "queen", "king"}) {
+        const std::string piece = fmt::format("components: {{ BoardPiece: {{}} }}, children: [{{ template: {} }}]",
+                                              ChessUtils::GetRendererTemplateName(ChessUtils::ExtractPieceEnum(kind)));
+        board = &LoadBoard({.map = {"x..N"}, .legend = {{'x', piece}}});
+        mover = &PieceAt(0, 0);
+        const BoardPiece& prey = PieceAt(3, 0);
+
+        SecondsUntilOver(MoveTo(1, 0));
+        EXPECT_EQ(mover->Cell(), CellAt(1, 0)) << kind;
+        Finish(ChessUtils::MovePieces(mover, board, CellAt(1, 0), CellAt(3, 0)));
+        EXPECT_EQ(mover->GetCellFromPosition(*board), CellAt(3, 0)) << kind;
+        RunSeconds(0.5F);
+        EXPECT_EQ(prey.transform().LocalScale().y, 0.0F) << kind;
+    }
 }
 
 TEST_F(PieceAnimators, EachKindFacesItsOwnWayAndShowsItsOwnChecks)
