@@ -4,20 +4,28 @@
 #include "engine/reflection/TypeRegistry.h"
 #include "world/inventory/InventoryLocalizer.h"
 #include "world/inventory/InventorySystem.h"
+#include "world/inventory/RestorePieceLoss.h"
 #include "world/items/Card.h"
 #include "world/items/ChessPiece.h"
 #include "world/items/ItemDataBase.h"
 #include "world/items/ItemView.h"
 #include "world/items/Outfit.h"
+#include "world/maps/MapScene.h"
 #include "world/outfits/BoardPieceOutfitter.h"
 #include "world/outfits/BoardPieceOutfitterSystem.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemAnimator.h"
 #include "world/pickups/BoardPieceItemSpawner.h"
 #include "world/pickups/BoardPieceItemSystem.h"
+#include "world/pickups/animators/BoardPieceItemCardAnimator.h"
+#include "world/pickups/animators/BoardPieceItemChessAnimator.h"
 #include "world/pickups/animators/BoardPieceItemCoinAnimator.h"
 #include "world/pickups/animators/BoardPieceItemCollectableAnimator.h"
 #include "world/pickups/animators/BoardPieceItemCrownAnimator.h"
+#include "world/pickups/animators/BoardPieceItemOutfitAnimator.h"
+#include "world/tiles/BoardObjectTile.h"
+#include "world/tiles/BoardRuleTile.h"
+#include "world/tiles/PaintingTiles.h"
 #include "world/trading/BoardDoor.h"
 #include "world/trading/BoardJail.h"
 #include "world/trading/BoardShop.h"
@@ -25,10 +33,6 @@
 #include "world/trading/BoardTradingBubbleView.h"
 #include "world/trading/BoardTradingSpot.h"
 #include "world/trading/BoardTradingSpotSystem.h"
-#include "world/maps/MapScene.h"
-#include "world/tiles/BoardObjectTile.h"
-#include "world/tiles/BoardRuleTile.h"
-#include "world/tiles/PaintingTiles.h"
 #include "world/worlds/World.h"
 
 namespace VEXO::Castellune {
@@ -78,6 +82,10 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.Add<BoardTradingSpot>("BoardTradingSpot");
     types.Add<BoardTradingSpotSystem>("BoardTradingSpotSystem");
     types.Add<BoardTradingSpotSystemInstaller>("BoardTradingSpotSystemInstaller");
+    types.Add<BoardPieceItemOutfitAnimator>("BoardPieceItemOutfitAnimator");
+    types.Add<BoardPieceItemChessAnimator>("BoardPieceItemChessAnimator");
+    types.Add<BoardPieceItemCardAnimator>("BoardPieceItemCardAnimator");
+    types.Add<RestorePieceLoss>("RestorePieceLoss");
 }
 
 }  // namespace VEXO::Castellune

@@ -1,5 +1,7 @@
 #include "world/trading/BoardDoor.h"
 
+#include <utility>
+
 #include "board/pieces/BoardPiece.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -30,8 +32,12 @@ void BoardDoor::OpenBegin()
 
 Routine BoardDoor::Trade()
 {
-    open = true;  // Before the payment, so that the save which that causes never holds one without the other.
+    // Before the payment, so that the save which that causes never holds one without the other.
+    const bool wasOpen = std::exchange(open, true);
     co_await BoardTrader::Trade();
+    if (wasOpen) {
+        co_return;  // No opening would play, so none would ever finish.
+    }
     OpenBegin();
     onOpen.Raise();
     co_await While([this] { return opening; });

@@ -1,7 +1,6 @@
 #include "world/trading/BoardTradingBubbleView.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/base/Finally.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -57,7 +56,7 @@ void BoardTradingBubbleView::Refresh()
 void BoardTradingBubbleView::Show(float duration, Ease ease)
 {
     object().SetActive(true);
-    StopAllRoutines();
+    Interrupt();
     onShow.Raise();
     Start(AnimationUtils::Scale(&transform(), 0.0F, 1.0F, duration, ease));
 }
@@ -66,7 +65,7 @@ void BoardTradingBubbleView::Hide(float duration, Ease ease)
 {
     if (object().IsActiveInHierarchy()) {
         onHide.Raise();
-        StopAllRoutines();
+        Interrupt();
         Start(Shrink(duration, ease));
     }
 }
@@ -74,7 +73,7 @@ void BoardTradingBubbleView::Hide(float duration, Ease ease)
 void BoardTradingBubbleView::Wrong(float duration, float amplitude)
 {
     object().SetActive(true);
-    StopAllRoutines();
+    Interrupt();
     Start(Shake(duration, amplitude));
 }
 
@@ -92,16 +91,33 @@ Routine BoardTradingBubbleView::Shake(float duration, float amplitude)
         co_await AnimationUtils::Scale(place, scale, 1.0F, CatchUpTime, Ease::ExpoOut);
     }
 
-    const Handle bobbing = GetComponent<Animator>();
-    const Finally rest([place, bobbing, origin = place->LocalPosition()] {
-        if (place && bobbing) {
-            place->SetLocalPosition(origin);
-            bobbing->SetEnabled(true);
-        }
-    });
-    bobbing->SetEnabled(false);
+    restPosition = place->LocalPosition();
+    SetBobbing(false);
     onShake.Raise();
     co_await AnimationUtils::Shake(place, duration, amplitude);
+    ComeToRest();
+}
+
+void BoardTradingBubbleView::Interrupt()
+{
+    StopAllRoutines();
+    ComeToRest();
+}
+
+void BoardTradingBubbleView::ComeToRest()
+{
+    if (restPosition) {
+        transform().SetLocalPosition(*restPosition);
+        restPosition.reset();
+        SetBobbing(true);
+    }
+}
+
+void BoardTradingBubbleView::SetBobbing(bool bobbing)
+{
+    if (auto* machine = GetComponent<Animator>()) {
+        machine->SetEnabled(bobbing);
+    }
 }
 
 void BoardTradingBubbleView::CheckDependencies()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/easing/Ease.h"
 #include "core/objects/IDependencies.h"
 #include "engine/events/BoundEvent.h"
@@ -46,7 +48,11 @@ public:
 private:
     void OnCreated() override { CheckDependencies(); }
     void OnStart() override;
+    void OnDisabled() override { ComeToRest(); }
 
+    void Interrupt();
+    void ComeToRest();
+    void SetBobbing(bool bobbing);
     Routine Shrink(float duration, Ease ease);
     Routine Shake(float duration, float amplitude);
 
@@ -61,6 +67,9 @@ private:
     Ease hideEase = Ease::BackIn;
     float wrongShakeDuration = 0.5F;
     float wrongShakeAmplitude = 0.15F;
+
+    /// Set while it shakes.
+    std::optional<Vec3> restPosition;
 };
 
 constexpr std::string_view EnumNames(BoardTradingBubbleView::Type)

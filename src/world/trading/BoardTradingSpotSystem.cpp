@@ -20,7 +20,7 @@ void TradingBubbleFactory::Describe(TypeBuilder<TradingBubbleFactory>& type)
 
 BoardTradingBubbleView& TradingBubbleFactory::Spawn(Transform& parent)
 {
-    std::erase(pool, nullptr);
+    std::erase(pool, nullptr);  // Those that went down with their chunk.
     const auto isFree = [this](const auto& bubble) { return bubble->object().Parent() == &pooledRoot->object(); };
     if (std::ranges::none_of(pool, isFree)) {
         Grow(std::max(poolGrowSize, 1));
