@@ -17,14 +17,15 @@ void CastelluneSettings::Describe(TypeBuilder<CastelluneSettings>& type)
         .Field("saveSystemSettings", &CastelluneSettings::saveSystemSettings)
         .Field("worldSystemSettings", &CastelluneSettings::worldSystemSettings)
         .Field("inventorySystemSettings", &CastelluneSettings::inventorySystemSettings)
-        .Field("beaconSystemSettings", &CastelluneSettings::beaconSystemSettings);
+        .Field("beaconSystemSettings", &CastelluneSettings::beaconSystemSettings)
+        .Field("supportSettings", &CastelluneSettings::supportSettings);
 }
 
 std::vector<Object*> CastelluneSettings::GetBindings()
 {
-    return {&dataStorageSettings,     &profileSettings,     &accountSettings,
-            &sceneSystemSettings,     &saveSystemSettings,  &worldSystemSettings,
-            &inventorySystemSettings, &debugSystemSettings, &beaconSystemSettings};
+    return {&dataStorageSettings,  &profileSettings,     &accountSettings,         &sceneSystemSettings,
+            &saveSystemSettings,   &worldSystemSettings, &inventorySystemSettings, &debugSystemSettings,
+            &beaconSystemSettings, &supportSettings};
 }
 
 }  // namespace VEXO::Castellune

@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/dumps/DataPersistenceDumper.h"
 #include "shell/boot/BuildEnv.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/scenes/SceneSystem.h"
@@ -44,6 +45,7 @@ void HomeInstaller::Describe(TypeBuilder<HomeInstaller>& type)
     type.Base<LaunchInstaller>()
         .Inject(&HomeInstaller::sceneSystem)
         .Inject(&HomeInstaller::profileManager)
+        .Inject(&HomeInstaller::dataPersistenceDumper)
         .Field("playButton", &HomeInstaller::playButton)
         .Field("playScene", &HomeInstaller::playScene)
         .Field("introScene", &HomeInstaller::introScene)
@@ -54,6 +56,9 @@ void HomeInstaller::OnStart()
 {
     playButton->onClick.Add(this, &HomeInstaller::OnPlayClicked);
     Prepare(Launch::Game);
+    dataPersistenceDumper->OnDataLoaded.Add(this, [this](const DataPersistenceDumper::DataDumped&) {
+        profileManager->LoadProfiles(RawProfiles::DefaultMaxProfile);
+    });
 }
 
 void HomeInstaller::OnPlayClicked()

@@ -12,6 +12,7 @@ class Text;
 }  // namespace engine
 
 namespace VEXO {
+class DataPersistenceDumper;
 struct InventorySystemSettings;
 class ProfileManager;
 class SceneSystem;
@@ -57,6 +58,7 @@ private:
 
     Handle<SceneSystem> sceneSystem;
     Handle<ProfileManager> profileManager;
+    Handle<DataPersistenceDumper> dataPersistenceDumper;
     Handle<Button> playButton;
     SceneField playScene;
     /// Takes the place of `playScene` on a profile's first launch.

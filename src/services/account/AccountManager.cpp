@@ -1,0 +1,87 @@
+#include "services/account/AccountManager.h"
+
+#include "localization/locales/LocaleManager.h"
+#include "services/account/AccountActions.h"
+
+namespace VEXO::IntroMenu::AccountManagement {
+
+void AccountManager::Describe(TypeBuilder<AccountManager>& type)
+{
+    type.Inject(&AccountManager::localeManager)
+        .Inject(&AccountManager::dataStorage)
+        .Inject(&AccountManager::serializer)
+        .Property("account", &AccountManager::account);
+}
+
+Account& AccountManager::CurrentAccount() const
+{
+    if (!account) {
+        throw InvalidOperationError("The account has not been loaded yet");
+    }
+    return *account;
+}
+
+void AccountManager::LoadAccount()
+{
+    if (dataStorage->HasKey(AccountManagementKey)) {
+        try {
+            const auto stored = serializer->Deserialize<Value>(dataStorage->GetString(AccountManagementKey));
+            if (stored.Find("uuid") == nullptr) {
+                throw FormatError("The account has no identifier");
+            }
+            account = DecodeAs<std::shared_ptr<Account>>(stored);
+            return;
+        } catch (const FormatError& error) {
+            SetDamagedEntryAside(*dataStorage, AccountManagementKey, error);
+        }
+    }
+    CreateAccount();
+}
+
+void AccountManager::CreateAccount()
+{
+    account = std::make_shared<Account>();
+    SaveAccount();
+}
+
+void AccountManager::SaveAccount()
+{
+    SaveAccountLocally();
+    SynchronizeAccount().Subscribe(
+        this, [this, posted = account](const Response& response) { HandleResponse(*posted, response); },
+        [](const std::exception&) {});
+}
+
+void AccountManager::SaveAccountLocally()
+{
+    // The backend's errors last for one run: the stored record has their member, but always empty.
+    Account stored = CurrentAccount();
+    stored.SetBackendErrors({});
+    dataStorage->SetString(AccountManagementKey, serializer->Serialize(stored));
+}
+
+Castellune::Backend::RequestStream<AccountManager::Response> AccountManager::SynchronizeAccount() const
+{
+    const Account& current = CurrentAccount();
+    const std::string& locale = localeManager->LocaleUI()->CultureName();
+    return server.ExecuteAction<Account>(current.Registered()
+                                             ? AccountAction::BuildUpdateAccountAction(current, locale)
+                                             : AccountAction::BuildCreateAccountAction(current, locale));
+}
+
+void AccountManager::HandleResponse(Account& posted, const Response& response)
+{
+    if (response.HasError()) {
+        posted.SetBackendErrors(response.errors);
+        SaveAccountLocally();
+        Log::Error("Response send errors:\n" + response.errors.ToString());
+        return;
+    }
+    if (!posted.Registered()) {
+        posted.Register();
+        SaveAccountLocally();
+    }
+    Log::Info("Backend request was successful, and returned: " + (response.data ? response.data->ToString() : ""));
+}
+
+}  // namespace VEXO::IntroMenu::AccountManagement

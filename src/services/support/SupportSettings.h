@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "core/Engine.h"
+
+namespace VEXO::Castellune {
+
+/// The support report's record in the settings asset.
+struct SupportSettings : Object {
+    static void Describe(TypeBuilder<SupportSettings>& type);
+
+    /// A host name, with a port if need be. While it is empty nothing is uploaded.
+    std::string reportHost;
+    /// While it is empty no mail is opened.
+    std::string supportAddress;
+    std::string subjectPrefix = "Castellune Bug Report : ";
+};
+
+}  // namespace VEXO::Castellune
