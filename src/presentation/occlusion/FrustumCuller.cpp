@@ -7,7 +7,9 @@ namespace VEXO::Castellune {
 
 void FrustumCuller::Describe(TypeBuilder<FrustumCuller>& type)
 {
-    type.Base<Component>().Field("renderer", &FrustumCuller::renderer);
+    type.Base<Component>()
+        .Field("renderer", &FrustumCuller::renderer)
+        .Field("whileVisible", &FrustumCuller::whileVisible);
 }
 
 void FrustumCuller::CheckDependencies()
@@ -34,6 +36,11 @@ void FrustumCuller::OnStart()
 void FrustumCuller::SetOccluded(bool value)
 {
     occluded = value;
+    for (Component* component : whileVisible) {
+        if (component != nullptr) {
+            component->SetEnabled(!occluded);
+        }
+    }
     (occluded ? BecameInvisible : BecameVisible).Raise();
 }
 

@@ -29,6 +29,8 @@ private:
     void SetOccluded(bool value);
 
     Handle<Renderer> renderer;
+    /// Enabled only while it is on camera, such as the animator that sways a tree.
+    std::vector<Handle<Component>> whileVisible;
     bool occluded = false;
 };
 

@@ -47,14 +47,16 @@ std::optional<TiledProperty> ShapeProperty(const TiledObject& object)
         return TiledProperty{std::move(name), "string", std::move(value), object.place.origin};
     };
     switch (object.shape) {
-    case Shape::Rectangle: return property("BoxCollider2D.size", "$size");
-    case Shape::Ellipse: return property("CircleCollider2D.radius", fmt::format("{}", object.size.x * 0.5F));
-    case Shape::Polygon: return property("PolygonCollider2D.points", "$points");
-    default: return property("Line.points", "$points");
+        case Shape::Rectangle:
+            return property("BoxCollider2D.size", "$size");
+        case Shape::Ellipse:
+            return property("CircleCollider2D.radius", fmt::format("{}", object.size.x * 0.5F));
+        case Shape::Polygon:
+            return property("PolygonCollider2D.points", "$points");
+        default:
+            return property("Line.points", "$points");
     }
 }
-
-void ClearOrigins(Value& value);
 
 template <class Action>
 void ForEachPart(Value& value, Action action)

@@ -1,4 +1,3 @@
-#include "engine/base/Text.h"
 #include "engine/renderers/SpriteRenderer.h"
 #include "presentation/effects/DecorEffects.h"
 #include "presentation/highlights/BoardHighlight.h"
@@ -33,7 +32,8 @@ protected:
         for (const BoardHilightInfo& info : Style(style)->ComputeCells(piece, Get<Board>("Board"), hideFreeCells)) {
             const Vec3 offset = info.position - piece.WorldPosition();
             markers.push_back(fmt::format("{} {},{} {} {}{}", info.tile->name, rounded(offset.x), rounded(offset.y),
-                                          rounded(info.rotation.z), rounded(info.scale.x), info.blink ? " blinks" : ""));
+                                          rounded(info.rotation.z), rounded(info.scale.x),
+                                          info.blink ? " blinks" : ""));
         }
         return markers;
     }

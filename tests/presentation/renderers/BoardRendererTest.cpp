@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/picking/Collider.h"
 #include "engine/renderers/ParticleSystem.h"
 #include "engine/renderers/SpriteRenderer.h"
 #include "engine/tilemaps/Tilemap.h"
@@ -44,8 +46,9 @@ TEST_F(BoardDrawing, TileOffsetsLastUntilTheLayerItselfChanges)
 {
     WriteContent("test/Raised.yaml", "{ type: BoardObjectTile, sortingOrderOffset: 2, shadowSortingOrderOffset: -1 }");
     Load(BoardYaml("Board", {0, 0, 1, 1},
-                   On("Layers/Scenery", "{ name: Statue, template: PiecesMode/King_Renderer, components: { "
-                                        "BoardObjectRenderer: { tile: test/Raised, sortOrderOffset: 100 } } }")));
+                   On("Layers/Scenery",
+                      "{ name: Statue, template: PiecesMode/King_Renderer, components: { "
+                      "BoardObjectRenderer: { tile: test/Raised, sortOrderOffset: 100 } } }")));
     const auto& statue = Named<BoardObjectRenderer>("Statue");
     RunFrames(2);
     EXPECT_EQ(statue.BodySortingGroup()->sortingOrder, 152);
@@ -152,8 +155,9 @@ TEST_F(BoardDrawing, AnObjectsAlphaIsMultipliedByItsBoards)
 
 TEST_F(BoardDrawing, AChessPieceIsListedOnlyWhileItsOwnRendererIsSeen)
 {
-    WriteContent("test/Plain.yaml", "{ template: PiecesMode/Pawn_Renderer, components: { BoardPiece: {}, "
-                                    "SpriteRenderer: { sprite: art/effects/Star }, BoardChessPieceRenderer: {} } }");
+    WriteContent("test/Plain.yaml",
+                 "{ template: PiecesMode/Pawn_Renderer, components: { BoardPiece: {}, "
+                 "SpriteRenderer: { sprite: art/effects/Star }, BoardChessPieceRenderer: {} } }");
     Load(BoardYaml("Board", {0, 0, 1, 1}, On("Layers/Pieces", "{ template: test/Plain }")));
     const auto& system = Get<BoardChessPieceRendererSystem>("Services");
     for (const float cameraX : {0.0F, 100.0F, 0.0F}) {
@@ -166,9 +170,10 @@ TEST_F(BoardDrawing, AChessPieceIsListedOnlyWhileItsOwnRendererIsSeen)
 TEST_F(BoardDrawing, ParticlesRestOutOfView)
 {
     Load(BoardYaml("Board", {0, 0, 1, 1},
-                   On("Layers/Effects", "{ name: Stops, template: scenery/Glints, position: [100, 0] }, "
-                                        "{ name: Pauses, template: scenery/Glints, position: [100, 0], components: { "
-                                        "BoardParticleSystemRenderer: { cullingStop: false } } }")));
+                   On("Layers/Effects",
+                      "{ name: Stops, template: scenery/Glints, position: [100, 0] }, "
+                      "{ name: Pauses, template: scenery/Glints, position: [100, 0], components: { "
+                      "BoardParticleSystemRenderer: { cullingStop: false } } }")));
     RunSeconds(2);
     EXPECT_FALSE(Named<ParticleSystem>("Stops").IsPlaying());
     EXPECT_TRUE(Named<ParticleSystem>("Pauses").IsPaused());
@@ -225,8 +230,10 @@ TEST_F(Occlusion, OnlyWhatIsOnCameraIsTested)
     ObjectAt("Services").transform().SetPosition({100.0F, 0.0F, 0.0F});
     RunFrames(2);
     EXPECT_FLOAT_EQ(AlphaAfter("Hero", behindTheTree), 1.0F);
+    EXPECT_FALSE(Named<Animator>("Tree").IsEnabled());
     ObjectAt("Services").transform().SetPosition({});
     EXPECT_FLOAT_EQ(AlphaAfter("Hero", behindTheTree), Faded);
+    EXPECT_TRUE(Named<Animator>("Tree").IsEnabled());
 }
 
 TEST_F(Occlusion, TheBoardForgivesRepeatsThatAnOccluderRefuses)

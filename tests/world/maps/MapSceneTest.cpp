@@ -1,10 +1,10 @@
-#include "engine/base/Text.h"
 #include "engine/picking/Collider.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/renderers/SpriteRenderer.h"
 #include "engine/tilemaps/Tilemap.h"
 #include "presentation/effects/Line.h"
 #include "support/DrawnBoardTest.h"
+#include "world/maps/MapScene.h"
 
 namespace VEXO::Castellune {
 namespace {
@@ -38,16 +38,14 @@ protected:
     /// A map of 3 by 2 cells from (-1, 10), whose group "Board" begins on line 4 and holds `layers`.
     void LoadMap(const std::string& layers, const std::string& tileset = "Beach")
     {
-        WriteContent("scenes/Test.tmx", fmt::format(R"(<map width="3" height="2" tilewidth="100" tileheight="100">
+        const std::string map = fmt::format(R"(<map width="3" height="2" tilewidth="100" tileheight="100">
 <properties><property name="origin" value="[-1, 10]"/><property name="parent" value="World"/></properties>
 <tileset firstgid="1" source="../tilesets/{}.tsx"/>
 <group name="Board">
 {}
 </group></map>)",
-                                                    tileset, layers));
-        GetResources().FreeUnused();
-        RunFrames();
-        GetScenes().LoadNow("Test", *GetResources().FindDocument("scenes/Test"), LoadSceneMode::Additive);
+                                            tileset, layers);
+        GetScenes().LoadNow("Test", ReadMapScene(map, "scenes/Test.tmx"), LoadSceneMode::Additive);
     }
 
     static std::string Painted(std::string_view name, std::string_view csv)
