@@ -5,8 +5,6 @@
 #include "core/bounds/BoundsIntUtils.h"
 #include "engine/picking/Collider.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/tilemaps/Tilemap.h"
-#include "presentation/occlusion/BoardOccluder.h"
 #include "presentation/renderers/BoardLayer.h"
 #include "presentation/renderers/BoardLayerRenderer.h"
 #include "presentation/renderers/BoardObjectRenderer.h"
@@ -341,50 +339,6 @@ void BoardRenderer::SetSortingDownwards()
     }
 }
 
-void BoardRenderer::RefreshLayers()
-{
-    const auto found = GetComponentsInChildren<BoardLayerRenderer>();
-    layerRenderers.assign(found.begin(), found.end());
-}
-
-void BoardRenderer::ReorderLayers()
-{
-    std::erase(layerRenderers, nullptr);
-    std::ranges::stable_sort(layerRenderers, {},
-                             [](BoardLayerRenderer* entry) { return Handle(entry->Layer())->sortingOrder; });
-    int index = 0;
-    for (const BoardLayerRenderer* layerRenderer : layerRenderers) {
-        if (layerRenderer->object().Parent() == &layerContainer->object()) {
-            layerRenderer->object().SetSiblingIndex(index++);
-        }
-    }
-}
-
-void BoardRenderer::RefreshLayersVisibility(const BoardLayer* layer, bool includeSubBoards)
-{
-    if (BoardLayerRenderer* layerRenderer = GetLayerRenderer(layer)) {
-        layerRenderer->SetVisible(Handle(layer)->visible);
-    }
-    if (includeSubBoards) {
-        for (BoardRenderer* subRenderer : SubBoardRenderers()) {
-            subRenderer->RefreshLayersVisibility(layer, true);
-        }
-    }
-}
-
-BoardLayerRenderer& BoardRenderer::AddLayerRenderer(BoardLayer* layer)
-{
-    SceneObject& created = SceneObject::Create(Handle(layer)->name, &layerContainer->object());
-    // Asleep until it is set up, since it checks its links when it wakes.
-    created.SetActive(false);
-    auto& layerRenderer = created.AddComponent<BoardLayerRenderer>();
-    layerRenderer.RefreshDependencies();
-    layerRenderer.SetUp(layer);
-    layerRenderers.emplace_back(&layerRenderer);
-    created.SetActive(true);
-    return layerRenderer;
-}
-
 BoardLayerRenderer& BoardRenderer::RemoveLayerRenderer(const BoardLayer* layer)
 {
     BoardLayerRenderer* layerRenderer = GetLayerRenderer(layer);
@@ -393,28 +347,6 @@ BoardLayerRenderer& BoardRenderer::RemoveLayerRenderer(const BoardLayer* layer)
     }
     std::erase(layerRenderers, layerRenderer);
     return *layerRenderer;
-}
-
-void BoardRenderer::RefreshHierarchy(bool includeSubBoardRenderers, ChangeList* changes)
-{
-    std::erase(layerRenderers, nullptr);
-    for (BoardLayerRenderer* layerRenderer : layerRenderers) {
-        layerRenderer->RefreshHierarchy(changes);
-        if (layerRenderer->transform().LocalPosition() != Vec3()) {
-            layerRenderer->transform().SetLocalPosition({});
-            if (changes != nullptr) {
-                changes->emplace_back(layerRenderer);
-            }
-        }
-    }
-    if (auto* occluder = GetComponent<BoardOccluder>()) {
-        occluder->RefreshHierarchy(changes);
-    }
-    if (includeSubBoardRenderers) {
-        for (BoardRenderer* subRenderer : SubBoardRenderers()) {
-            subRenderer->RefreshHierarchy(true, changes);
-        }
-    }
 }
 
 }  // namespace VEXO::Castellune
