@@ -16,7 +16,7 @@ public:
     /// The piece's place in the tray.
     int Order() const { return order; }
     const Handle<BoardChessPieceRenderer>& RendererPrefab() const { return rendererPrefab; }
-    /// The lower-cased name of the piece's kind, by which the tray finds its entry.
+    /// The one-letter name that such a piece has on a board, by which the tray finds its entry.
     const std::string& Id() const { return id; }
 
 private:
