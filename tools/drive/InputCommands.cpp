@@ -60,10 +60,14 @@ void Type(Session& session, Words words)
 
 void Strike(Session& session, Words arguments)
 {
-    const Key key = DecodeAs<Key>(arguments[0]);
-    GetInput().FeedKey(key, true);
+    const auto feed = [names = Split(arguments[0], '+')](bool isDown) {
+        for (const std::string& name : names) {
+            GetInput().FeedKey(DecodeAs<Key>(name), isDown);
+        }
+    };
+    feed(true);
     session.RunSeconds(arguments.size() > 1 ? ToNumber(arguments[1]) : Session::FrameTime);
-    GetInput().FeedKey(key, false);
+    feed(false);
     session.RunFrames();
 }
 

@@ -7,7 +7,8 @@
 namespace VEXO::Castellune {
 namespace {
 
-constexpr std::string_view CrownItem = "Consumable_Crown";
+/// The name of the crown item, or of the type that all crowns have.
+constexpr std::string_view CrownName = "Consumable_Crown";
 
 }  // namespace
 
@@ -34,8 +35,18 @@ void ChessAnalyticsMgr::NotifyWorldEnd(const std::string& worldName, int chunk, 
 int ChessAnalyticsMgr::CrownsHeld() const
 {
     const Inventory* inventory = inventorySystem->GetInventory();
-    const Item* crown = inventory != nullptr ? inventory->GetItem(CrownItem) : nullptr;
-    return crown != nullptr ? inventory->GetHeldAmount(crown) : 0;
+    if (inventory == nullptr) {
+        return 0;
+    }
+    int crowns = 0;
+    for (const Asset<ItemType>& itemType : inventory->SupportedLayers()) {
+        for (const auto& entry : inventory->GetInventoryItems(itemType.get())) {
+            if (entry->Name() == CrownName || itemType->name == CrownName) {
+                crowns += entry->Amount();
+            }
+        }
+    }
+    return crowns;
 }
 
 void ChessAnalyticsInstaller::Describe(TypeBuilder<ChessAnalyticsInstaller>& type)

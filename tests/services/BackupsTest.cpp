@@ -1,0 +1,165 @@
+#include <fstream>
+
+#include "engine/base/Text.h"
+#include "engine/platform/Device.h"
+#include "engine/reflection/Json.h"
+#include "engine/ui/Button.h"
+#include "services/account/AccountManager.h"
+#include "services/dumps/DataPersistenceDumper.h"
+#include "services/support/SupportSettings.h"
+#include "support/ShellTest.h"
+#include "support/TestServer.h"
+
+namespace VEXO {
+namespace {
+
+namespace fs = std::filesystem;
+using DataDumped = DataPersistenceDumper::DataDumped;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+class Backups : public ShellTest {
+protected:
+    Backups()
+    {
+        storage.SetString("b", R"({"name": "Zoé"})");
+        storage.SetString("a", "1");
+    }
+
+    void WriteFile(const std::string& name, const std::string& text) { std::ofstream(dumper.Path() / name) << text; }
+
+    IDataStorage& storage = Resolve<IDataStorage>();
+    DataPersistenceDumper& dumper = Resolve<DataPersistenceDumper>();
+};
+
+TEST_F(Backups, HoldEachPresentKeyOnceAndReadBackTheSame)
+{
+    const DataDumped dumped = dumper.DumpData("Mine", {"b", "missing", "a", "b"});
+    dumper.DumpAndSaveKeys("Mine", {"a"});
+    dumper.DumpAndSaveKeys("Mine", {"b", "missing", "a", "b"});
+
+    EXPECT_EQ(WriteJson(ParseJson(*ReadFile(DataFolder() / "BackupDataPersistence/Mine.txt"))),
+              R"({"backupName":"Mine","dateTimeSerialized":")" + dumped.TimeStampText() +
+                  R"(","dataKeys":["b","a"],"dataValues":["{\"name\": \"Zoé\"}","1"]})");
+    RunSeconds(2.0F);
+    const auto backups = dumper.GetBackups();
+    ASSERT_EQ(backups.size(), 1U);
+    EXPECT_EQ(backups.front().Data(), dumped.Data());
+    EXPECT_EQ(backups.front().TimeStamp(), dumped.TimeStamp());
+}
+
+TEST_F(Backups, RestoreOverOtherRecordsOrInsteadOfThem)
+{
+    const DataDumped backup = dumper.DumpData("Mine", {"a"});
+    storage.SetString("a", "2");
+    dumper.LoadData(backup, false);
+    EXPECT_EQ(storage.GetString("a"), "1");
+    EXPECT_TRUE(storage.HasKey("b"));
+    dumper.LoadData(backup, true);
+    EXPECT_THAT(storage.GetAllKeys(), ElementsAre("a"));
+}
+
+TEST_F(Backups, ThatAreDamagedAreLeftOut)
+{
+    dumper.DumpAndSaveKeys("Good");
+    WriteFile("Garbage.txt", "not JSON");
+    WriteFile("Uneven.txt", R"({"dataKeys": ["a", "b"], "dataValues": ["1"]})");
+    WriteFile("Notes.md", "not a backup");
+    EXPECT_EQ(dumper.GetBackups().size(), 1U);
+    for (const char* name : {"Garbage.txt", "Uneven.txt"}) {
+        EXPECT_TRUE(TakeError("Can not parse " + (dumper.Path() / name).string() + " as DataDumped : "));
+    }
+}
+
+TEST_F(Backups, NeverReachOutsideTheirFolder)
+{
+    std::vector<std::string> deleted;
+    dumper.OnDataDeleted.Add(nullptr, [&](const std::string& name) { deleted.push_back(name); });
+    WriteFile("../Precious.txt", "keep");
+    for (const std::string& name : {std::string("../Precious"), (DataFolder() / "Precious").string()}) {
+        dumper.DumpAndSaveKeys(name);
+        dumper.DeleteData(name);
+    }
+    EXPECT_EQ(ReadFile(DataFolder() / "Precious.txt"), "keep");
+
+    dumper.DumpAndSaveKeys("Mine");
+    dumper.DeleteData("Mine");
+    dumper.DeleteData("Mine");
+    EXPECT_THAT(deleted, ElementsAre("Mine"));
+    EXPECT_TRUE(fs::is_empty(dumper.Path()));
+}
+
+class SupportReport : public Backups {
+protected:
+    SupportReport()
+    {
+        LoadScene(R"(
+objects:
+  - name: Send
+    components:
+      Button: {}
+      Text: {}
+      Text#2: {}
+      OptionManager: { userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: . }
+)");
+    }
+
+    void UseServer()
+    {
+        auto& settings = Resolve<Castellune::SupportSettings>();
+        settings.reportHost = ReplaceAll(server.Url(""), "https://", "");
+        settings.supportAddress = "help@castellune.example";
+    }
+
+    /// The link that was opened.
+    std::string Send()
+    {
+        Get<Button>("Send").onClick.Raise();
+        RunUntilWebIsIdle();
+        return GetDevice().lastOpenedLink;
+    }
+
+    TestServer server{TestServer::Security::Tls};
+};
+
+TEST_F(SupportReport, UploadsEveryRecordAndMailsTheReply)
+{
+    UseServer();
+    GetHttp().trustedCertificates = server.Certificate();
+    server.AnswerWith({200, "Report 1+1 &cc=é"});
+    const std::string name = Resolve<IntroMenu::AccountManagement::AccountManager>().CurrentAccount().UUID() + "_" +
+                             GetDevice().BuildIdentifier();
+
+    EXPECT_EQ(Send(), "mailto:help@castellune.example?subject=Castellune%20Bug%20Report%20%3A%20" + name +
+                          "&body=Report%201%2B1%20%26cc%3D%C3%A9");
+    ASSERT_EQ(server.Requests().size(), 1U);
+    const auto request = server.Requests().front();
+    EXPECT_EQ(request.method + request.path, "POST/upload/uploadxxx.php");
+    EXPECT_EQ(request.contentType, "application/json");
+    const auto report = FromJson<DataDumped>(request.body);
+    EXPECT_EQ(report.BackupName(), name);
+    EXPECT_THAT(report.Data(), testing::IsSupersetOf({Pair("a", "1"), Pair("b", R"({"name": "Zoé"})")}));
+    EXPECT_TRUE(fs::is_empty(dumper.Path()));
+}
+
+TEST_F(SupportReport, GivesNothingToAnUntrustedServerAndMailsTheFailure)
+{
+    UseServer();
+    EXPECT_THAT(Send(), HasSubstr("&body=Failed%20to%20upload%20debug%20report%20%3A%20"));
+    EXPECT_TRUE(TakeError("Failed to upload debug report : "));
+    EXPECT_TRUE(server.Requests().empty());
+
+    GetHttp().trustedCertificates = server.Certificate();
+    server.AnswerWith({503, "Sorry"});
+    EXPECT_THAT(Send(), HasSubstr("%20503"));
+    EXPECT_TRUE(TakeError("Failed to upload debug report : "));
+}
+
+TEST_F(SupportReport, DoesNothingWithTheSettingsThatShip)
+{
+    EXPECT_EQ(Send(), "");
+}
+
+}  // namespace
+}  // namespace VEXO
