@@ -9,6 +9,8 @@
 #include "engine/graphics/Types.h"
 #include "engine/objects/Transform.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/rig/CameraBrain.h"
+#include "engine/rig/Dolly.h"
 #include "engine/ui/Types.h"
 
 namespace engine {
@@ -41,6 +43,11 @@ void RegisterEngineTypes(TypeRegistry& types)
     AddAssetFormat({".wav", AudioClip::Load});
     types.Add<TextAsset>("TextAsset");
     RegisterGraphicsTypes(types);
+    types.Add<CameraBrain>("CameraBrain");
+    types.Add<RigCamera>("RigCamera");
+    types.Add<FramingBody>("FramingBody");
+    types.Add<DollyTrack>("DollyTrack");
+    types.Add<DollyCart>("DollyCart");
     for (const char* extension : {".txt", ".json", ".csv"}) {
         AddAssetFormat({extension, LoadText});
     }

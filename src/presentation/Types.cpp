@@ -1,13 +1,15 @@
 #include "presentation/Types.h"
 
 #include "engine/reflection/TypeRegistry.h"
-#include "presentation/cameras/CameraSystem.h"
 #include "presentation/animators/AnimEventHandler.h"
 #include "presentation/animators/BoardPieceAnimator.h"
 #include "presentation/animators/ChessPieceAnimator.h"
 #include "presentation/animators/FigureAnimators.h"
 #include "presentation/animators/PawnPromotion.h"
 #include "presentation/animators/StateAnims.h"
+#include "presentation/cameras/CameraBinding.h"
+#include "presentation/cameras/CameraSystem.h"
+#include "presentation/cameras/VirtualCamera.h"
 #include "presentation/effects/DecorEffects.h"
 #include "presentation/effects/Line.h"
 #include "presentation/effects/Waves.h"
@@ -47,6 +49,12 @@ void RegisterPresentationTypes(engine::TypeRegistry& types)
     types.Add<EndAnim>("EndAnim");
     types.Add<CameraSystem>("CameraSystem");
     types.Add<CameraSystemInstaller>("CameraSystemInstaller");
+    types.Add<VirtualCamera>("VirtualCamera");
+    types.Add<VirtualCameraTrigger>("VirtualCameraTrigger");
+    types.Add<VirtualCameraBoundsTrigger>("VirtualCameraBoundsTrigger");
+    types.Add<VirtualCameraCollider2DTrigger>("VirtualCameraCollider2DTrigger");
+    types.Add<CamOrthoSync>("CamOrthoSync");
+    types.Add<BindToMainCamera>("BindToMainCamera");
     types.Add<BoardLayer>("BoardLayer");
     types.Add<BoardRenderer>("BoardRenderer");
     types.Add<BoardLayerRenderer>("BoardLayerRenderer");

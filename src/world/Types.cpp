@@ -33,7 +33,13 @@
 #include "world/trading/BoardTradingBubbleView.h"
 #include "world/trading/BoardTradingSpot.h"
 #include "world/trading/BoardTradingSpotSystem.h"
+#include "world/transitions/BoardTransition.h"
+#include "world/transitions/BoardTransitionFadeSystem.h"
+#include "world/transitions/BoardTransitioner.h"
 #include "world/worlds/World.h"
+#include "world/worlds/WorldContext.h"
+#include "world/worlds/WorldLoaders.h"
+#include "world/worlds/WorldSystem.h"
 
 namespace VEXO::Castellune {
 
@@ -62,6 +68,15 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.Add<ChessPiece>("ChessPiece");
     types.Add<Outfit>("Outfit");
     types.Add<World>("World");
+    types.Add<WorldSystem>("WorldSystem");
+    types.Add<WorldSystemInstaller>("WorldSystemInstaller");
+    types.Add<WorldContext>("WorldContext");
+    types.Add<WorldInitializer>("WorldInitializer");
+    types.Add<WorldLoader>("WorldLoader");
+    types.Add<BoardTransition>("BoardTransition");
+    types.Add<BoardTransitioner>("BoardTransitioner");
+    types.Add<BoardTransitionFadeSystem>("BoardTransitionFadeSystem");
+    types.Add<BoardTransitionFadeSystemInstaller>("BoardTransitionFadeSystemInstaller");
     types.Add<ItemView>("ItemView");
     types.Add<BoardPieceItem>("BoardPieceItem");
     types.Add<BoardPieceItemSpawner>("BoardPieceItemSpawner");

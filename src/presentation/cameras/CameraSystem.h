@@ -1,21 +1,50 @@
-// The scene's camera service.
+// The scene's camera service: it tells the virtual cameras whom to follow, and switches them by their triggers.
 #pragma once
+
+#include <vector>
 
 #include "core/Engine.h"
 #include "shell/boot/ServiceInstaller.h"
 
+namespace engine {
+class CameraBrain;
+}
+
 namespace VEXO::Castellune {
+
+class VirtualCamera;
 
 class CameraSystem final : public Component {
 public:
     static void Describe(TypeBuilder<CameraSystem>& type);
 
-    /// What the cameras keep in view.
+    CameraBrain* Brain() const { return cameraBrain; }
+    /// The one that the brain shows, or null.
+    VirtualCamera* Current() const;
+
+    /// What the cameras in `Follow` mode keep in view, and what the triggers test.
     Transform* Follow() const { return follow; }
     void SetFollow(Transform* target);
 
+    void Add(VirtualCamera& camera);
+    void Remove(VirtualCamera& camera);
+
+    /// Runs by itself every frame. Cameras without triggers are left to code.
+    void UpdateCurrentCamera();
+
+    /// Raised only for the switches that triggers cause.
+    Event<VirtualCamera&> VirtualCameraActivated;
+    Event<VirtualCamera&> VirtualCameraDeactivated;
+
 private:
+    void OnCreated() override;
+    void OnUpdate() override { UpdateCurrentCamera(); }
+
+    void HandTarget(VirtualCamera& camera) const;
+
+    Handle<CameraBrain> cameraBrain;
     Handle<Transform> follow;
+    std::vector<Handle<VirtualCamera>> virtualCameras;
 };
 
 class CameraSystemInstaller final : public ServiceInstaller<CameraSystem> {

@@ -30,6 +30,13 @@ void World::Describe(TypeBuilder<World>& type)
         .Field("chunks", &World::chunks);
 }
 
+int World::IndexOf(std::string_view sceneName) const
+{
+    const auto found =
+        std::ranges::find_if(chunks, [&](const Chunk& chunk) { return chunk.scene.SceneName() == sceneName; });
+    return static_cast<int>(found - chunks.begin());
+}
+
 const SceneField& World::GetScene() const
 {
     if (chunks.empty()) {

@@ -40,6 +40,9 @@ public:
     static void Describe(TypeBuilder<World>& type);
 
     const std::vector<Chunk>& Chunks() const { return chunks; }
+    bool HasChunk(int index) const { return index >= 0 && index < std::ssize(chunks); }
+    /// Of the first chunk with that scene; the number of chunks when there is none.
+    int IndexOf(std::string_view sceneName) const;
     /// The first chunk's. Throws `ArgumentOutOfRangeError` for a world without chunks.
     const SceneField& GetScene() const;
 
@@ -48,6 +51,19 @@ private:
     std::vector<WorldItem> items;
     std::vector<Handle<SceneObject>> pieces;
     std::vector<Chunk> chunks;
+};
+
+/// Names one chunk of one world.
+class WorldChunk {
+public:
+    WorldChunk(World* world, int chunkIndex) : world(world), chunkIndex(chunkIndex) {}
+
+    World* GetWorld() const { return world; }
+    int ChunkIndex() const { return chunkIndex; }
+
+private:
+    Asset<World> world;
+    int chunkIndex;
 };
 
 }  // namespace VEXO::Castellune

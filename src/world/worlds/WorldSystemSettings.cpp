@@ -16,11 +16,16 @@ void WorldSystemSettings::Describe(TypeBuilder<WorldSystemSettings>& type)
         .BeforeSerialize(&WorldSystemSettings::NoteWorldName);
 }
 
+void WorldSystemSettings::SetAutoWorld(World* world, int chunkIndex)
+{
+    autoLoadWorld = world;
+    autoLoadWorldChunkIndex = chunkIndex;
+    NoteWorldName();
+}
+
 void WorldSystemSettings::ResetAutoWorld()
 {
-    autoLoadWorld = startWorld;
-    autoLoadWorldChunkIndex = startWorldChunkIndex;
-    NoteWorldName();
+    SetAutoWorld(startWorld, startWorldChunkIndex);
 }
 
 void WorldSystemSettings::NoteWorldName()

@@ -12,6 +12,8 @@ class World;
 struct WorldSystemSettings : Object {
     static void Describe(TypeBuilder<WorldSystemSettings>& type);
 
+    /// Writes the world's name along with it, or an old name would pair with the new index.
+    void SetAutoWorld(World* world, int chunkIndex);
     /// Points the automatic load back at the start.
     void ResetAutoWorld();
 

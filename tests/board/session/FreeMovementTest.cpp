@@ -29,9 +29,9 @@ children:
         const std::string drawn =
             "template: test/Thing, components: { SortingGroup: {}, BoardObjectRenderer: { layer: test/layers/Pieces } "
             "}";
-        board =
-            &LoadBoard({.map = {"xx.."}, .legend = {{'x', drawn}}, .object = "template: test/DrawnBoard"},
-                       "{ name: Cameras, components: { Camera: {}, CameraSystem: {}, CameraSystemInstaller: {} } }");
+        board = &LoadBoard({.map = {"xx.."}, .legend = {{'x', drawn}}, .object = "template: test/DrawnBoard"},
+                           "{ name: Cameras, components: { Camera: {}, CameraBrain: {}, CameraSystem: {}, "
+                           "CameraSystemInstaller: {} } }");
         session = board->Controller();
     }
 

@@ -1,0 +1,56 @@
+#include "world/worlds/WorldContext.h"
+
+#include <fmt/format.h>
+
+#include "core/timers/SmartTimerMgr.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "world/worlds/WorldSystem.h"
+
+namespace VEXO::Castellune {
+
+void WorldContext::Describe(TypeBuilder<WorldContext>& type)
+{
+    type.Base<Installer>()
+        .Inject(&WorldContext::worldManager)
+        .Inject(&WorldContext::smartTimerMgr)
+        .Field("world", &WorldContext::world)
+        .Field("chunk", &WorldContext::chunk)
+        .Field("openCount", &WorldContext::openCount)
+        .Field("finishedCount", &WorldContext::finishedCount)
+        .Field("elapsedTime", &WorldContext::elapsedTime);
+}
+
+void WorldContext::OnCreated()
+{
+    timer.emplace(fmt::format("{}_{}", world ? world->name : "", chunk), elapsedTime);
+    smartTimerMgr->Register(*timer);
+    timer->Start();
+    ++openCount;
+}
+
+void WorldContext::OnEnabled()
+{
+    worldManager->Register(*this);
+}
+
+void WorldContext::OnDisabled()
+{
+    NoteElapsedTime();
+    timer->Stop();
+    if (smartTimerMgr) {
+        smartTimerMgr->UnRegister(*timer);
+    }
+    if (worldManager) {
+        worldManager->Unregister(*this);
+    }
+}
+
+// A stopped timer reads 0, which must not replace the time that has been counted.
+void WorldContext::NoteElapsedTime()
+{
+    if (timer->IsStarted()) {
+        elapsedTime = timer->GetElapsedTime();
+    }
+}
+
+}  // namespace VEXO::Castellune

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "core/timers/SmartTimer.h"
+#include "engine/injection/Container.h"
+
+namespace VEXO {
+class SmartTimerMgr;
+}
+
+namespace VEXO::Castellune {
+
+class World;
+class WorldSystem;
+
+/// Stands for its chunk: it binds itself in the chunk's scene, joins the world system, and counts and times the child's
+/// visits. A saver may keep `openCount`, `finishedCount` and `elapsedTime`.
+class WorldContext final : public Installer {
+public:
+    static void Describe(TypeBuilder<WorldContext>& type);
+
+    void InstallBindings(Container& container) override { container.Bind<WorldContext>(*this); }
+
+    World* GetWorld() const { return world; }
+    int Chunk() const { return chunk; }
+    /// Null until the context has been created.
+    const SmartTimer* Timer() const { return timer ? &*timer : nullptr; }
+    int FinishedCount() const { return finishedCount; }
+    void FinishWorld() { ++finishedCount; }
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnUpdate() override { NoteElapsedTime(); }
+    void OnDisabled() override;
+
+    void NoteElapsedTime();
+
+    Handle<WorldSystem> worldManager;
+    Handle<SmartTimerMgr> smartTimerMgr;
+    Asset<World> world;
+    int chunk = 0;
+    int openCount = 0;
+    int finishedCount = 0;
+    float elapsedTime = 0.0F;
+    std::optional<SmartTimer> timer;
+};
+
+}  // namespace VEXO::Castellune
