@@ -2,6 +2,8 @@
 
 #include "engine/content/Resources.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "world/fortress/BoardWorldTransitioner.h"
+#include "world/fortress/Fortress.h"
 #include "world/inventory/InventoryLocalizer.h"
 #include "world/inventory/InventorySystem.h"
 #include "world/inventory/RestorePieceLoss.h"
@@ -46,6 +48,8 @@ namespace VEXO::Castellune {
 void RegisterWorldTypes(engine::TypeRegistry& types)
 {
     AddDocumentFormat({".tmx", &ReadMapScene});
+    types.Add<BoardWorldTransitioner>("BoardWorldTransitioner");
+    types.Add<Fortress>("Fortress");
     types.Add<BoardTile>("BoardTile");
     types.Add<BoardCellTile>("BoardCellTile");
     types.Add<BoardTerrainTile>("BoardTerrainTile");

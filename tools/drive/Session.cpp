@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
 #include "engine/runtime/Time.h"
+#include "rules/opponent/SearchWorker.h"
 
 namespace drive {
 namespace {
@@ -56,6 +57,7 @@ void Session::Start(std::string firstScene)
     folders.push_back(FindContentFolder(VEXO::Castellune::ProgramName));
     runtime = std::make_unique<Runtime>(RuntimeOptions{folders, options.dataFolder, options.seed, calendar});
     Screen::SetSize(options.screenSize);
+    GetService<VEXO::Castellune::SearchPacing>().repeatable = true;
     VEXO::Castellune::StartGame(std::move(firstScene));
     RunFrames();
 }

@@ -26,6 +26,7 @@ public:
     int Chunk() const { return chunk; }
     /// Null until the context has been created.
     const SmartTimer* Timer() const { return timer ? &*timer : nullptr; }
+    void StopTimer() { timer.value().Stop(); }
     int FinishedCount() const { return finishedCount; }
     void FinishWorld() { ++finishedCount; }
 

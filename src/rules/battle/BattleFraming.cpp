@@ -1,0 +1,32 @@
+#include "rules/battle/BattleFraming.h"
+
+#include "board/model/Board.h"
+#include "engine/graphics/Screen.h"
+#include "engine/picking/Collider.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "presentation/cameras/VirtualCamera.h"
+
+namespace VEXO::Castellune {
+
+void BattleFraming::Describe(TypeBuilder<BattleFraming>& type)
+{
+    type.Base<Component>().Field("margin", &BattleFraming::margin).Field("smallestSize", &BattleFraming::smallestSize);
+}
+
+void BattleFraming::OnCreated()
+{
+    Handle(GetComponent<VirtualCamera>())->onActivated.Add(this, [this](const Handle<VirtualCamera>&) { Frame(); });
+}
+
+void BattleFraming::Frame()
+{
+    // Figures stand taller than their cells, and bubbles higher still.
+    constexpr float Headroom = 0.25F;
+    const Bounds cells = Handle(GetComponentInParent<Board>())->Navigation()->WorldBounds();
+    const Vec2 half = Vec2(cells.size) / 2.0F + margin;
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    transform().SetPosition({cells.center.x, cells.center.y + Headroom, transform().Position().z});
+    GetComponent<VirtualCamera>()->SetOrthographicSize(std::max({smallestSize, half.y, half.x / aspect}));
+}
+
+}  // namespace VEXO::Castellune

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/Fwd.h"
+
+namespace VEXO::Castellune {
+
+/// Fits the virtual camera on its object to the board above it whenever that camera is activated, so that every cell
+/// can be tapped on a screen of any shape. That also undoes the close-up at the end of a hunt.
+class BattleFraming final : public Component {
+public:
+    static void Describe(TypeBuilder<BattleFraming>& type);
+
+    void Frame();
+
+private:
+    void OnCreated() override;
+
+    /// In cells, on each side.
+    Vec2 margin{2.0F, 1.1F};
+    /// Keeps a small board from filling the screen with giants.
+    float smallestSize = 3.6F;
+};
+
+}  // namespace VEXO::Castellune

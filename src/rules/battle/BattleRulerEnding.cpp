@@ -1,0 +1,174 @@
+// Leaving a battle, won or lost, and handing play back to the board around it.
+#include "board/chess/ChessUtils.h"
+#include "board/model/Board.h"
+#include "board/pieces/BoardPiece.h"
+#include "board/pieces/BoardPieceSwitcher.h"
+#include "board/session/BoardController.h"
+#include "engine/audio/AudioSource.h"
+#include "legacy/tweens/AnimationUtils.h"
+#include "presentation/cameras/VirtualCamera.h"
+#include "presentation/highlights/BoardHighlight.h"
+#include "rules/battle/BattleRulerBase.h"
+#include "rules/battle/BattleSubRuler.h"
+#include "rules/views/BattleViewSystem.h"
+#include "shell/audio/AudioSystem.h"
+#include "ui/tray/ChessPieceMenuView.h"
+#include "world/pickups/BoardPieceItem.h"
+#include "world/pickups/BoardPieceItemSystem.h"
+
+namespace VEXO::Castellune {
+namespace {
+
+constexpr float ScaleTime = 0.75F;
+constexpr float WinnerGrowTime = 1.0F;
+constexpr float VanishTime = 0.25F;
+
+std::vector<Handle<Transform>> TransformsOf(const PieceList& pieces)
+{
+    std::vector<Handle<Transform>> transforms;
+    for (const BoardPiece* piece : pieces) {
+        transforms.emplace_back(&piece->transform());
+    }
+    return transforms;
+}
+
+BoardPieceSwitcher& SwitcherOf(const Board& board)
+{
+    return *Handle(board.Controller())->PieceSwitcher();
+}
+
+}  // namespace
+
+void BattleRulerBase::Leave()
+{
+    if (underWay && myBoard->Controller() != nullptr) {
+        myBoard->Controller()->ForceDownPlaySession();
+    }
+}
+
+Routine BattleRulerBase::SetDown(Handle<Board> board, Handle<BoardRenderer> /*renderer*/)
+{
+    underWay = false;
+    if (subRuler) {
+        subRuler->StopAllRoutines();
+    }
+    HideBubble();
+    audioSource->Stop();
+    HideUIPieceSelected();
+    m_BdHighlight->Reset();
+    playerUI->SetActive(false);
+    if (!currentBattleState) {
+        audio->PlayEventAtCamera(battleLostAudio);
+    }
+
+    co_await (isWon ? WinBattle() : LoseBattle(board));
+
+    if (battleCamera) {
+        battleCamera->SetActive(false);
+    }
+    co_await chessPieceMenuView->ShowActivePieces(true);
+    co_await battleViewSystem->DisplayBattle(false);
+    onBattleEnd.Raise(currentBattleState);
+    if (BoardController* previous = GetPreviousBoard(*myBoard).Controller()) {
+        previous->LaunchSession(true, true, true);
+    }
+    RestoreMusic();
+}
+
+Routine BattleRulerBase::WinBattle()
+{
+    if (myBoard->Parent() == nullptr) {
+        co_return;
+    }
+    RefreshTeamMateList();
+    co_await TurnEnnemiesIntoCoins();
+    co_await HidePieces(teamMatePieces);
+
+    const Handle previous = &GetPreviousBoard(*myBoard);
+    const Handle hero = SwitcherOf(*previous).CurrentPiece();
+    hero->transform().SetPosition(lastPlayerPos);
+    hero->UpdateCellFromPosition(*previous);
+    co_await AnimationUtils::Scale(&hero->transform(), 0.0F, 1.0F, WinnerGrowTime, Ease::BounceOut);
+
+    ClearBoardPieces();
+    ResetStartState(*myBoard);
+    TurnIntoGround();
+}
+
+Routine BattleRulerBase::TurnEnnemiesIntoCoins()
+{
+    RefreshIAList();
+    Task last;
+    for (const Handle<BoardPiece>& piece : IAPieces) {
+        if (piece->PieceName() != PromotionPieceName) {
+            last = Start(EnnemyToItem(piece, itemEnnemies, &GetPreviousBoard(*myBoard)));
+        }
+    }
+    co_await last;
+}
+
+Routine BattleRulerBase::EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard)
+{
+    co_await AnimationUtils::Scale(&piece->transform(), 1.0F, 0.0F, VanishTime, Ease::BackIn);
+    if (!isFinalBattle) {
+        const Vec3i cell = piece->GetCellFromPosition(*rootBoard);
+        rootBoard->AddPiece(boardPieceItemSystem->Spawn(*item, *rootBoard, cell).GetBoardPiece());
+    }
+    co_await NextFrame{};
+}
+
+Routine BattleRulerBase::LoseBattle(Handle<Board> board)
+{
+    PieceList armies = myBoard->GetPieces(false);
+    std::erase_if(armies, [this](const BoardPiece* piece) { return piece->Type() == interactivePieceType; });
+    co_await HidePieces(armies);
+    ClearBoardPieces();
+    ResetStartState(*board);
+    if (isFinalBattle) {
+        TurnIntoGround();
+    } else {
+        co_await ShowPieces(IAPieces);
+    }
+    co_await LeaveBattle();
+}
+
+Routine BattleRulerBase::LeaveBattle()
+{
+    const Handle<Board> parent = myBoard->Parent();
+    if (!parent) {
+        co_return;
+    }
+    BoardPieceSwitcher& switcher = SwitcherOf(GetPreviousBoard(*myBoard));
+    const Handle hero = switcher.CurrentPiece();
+    Vec3i origin = hero->Cell();
+    if (!switcher.PlayerMoves().empty()) {
+        const BoardMove entry = switcher.PlayerMoves().back();
+        switcher.RemoveMove(entry);
+        origin = entry.from;
+    }
+    co_await AnimationUtils::Scale(&hero->transform(), 0.0F, 1.0F, ScaleTime, Ease::BounceOut);
+    co_await ChessUtils::MovePieces(hero, parent, parent->CellToWorldCentered(hero->Cell()),
+                                    parent->CellToWorldCentered(origin));
+    hero->SetCell(origin);
+}
+
+Routine BattleRulerBase::ShowPieces(PieceList pieces)
+{
+    if (!pieces.empty()) {
+        co_await AnimationUtils::Scale(0.0F, 1.0F, ScaleTime, Ease::BounceOut, TransformsOf(pieces));
+    }
+}
+
+Routine BattleRulerBase::HidePieces(PieceList pieces)
+{
+    if (!pieces.empty()) {
+        co_await AnimationUtils::Scale(1.0F, 0.0F, ScaleTime, Ease::BackIn, TransformsOf(pieces));
+    }
+}
+
+Board& BattleRulerBase::GetPreviousBoard(Board& board)
+{
+    return board.Parent() != nullptr ? *board.Parent()->GetSelf() : board;
+}
+
+}  // namespace VEXO::Castellune

@@ -1,0 +1,120 @@
+#include "world/fortress/Fortress.h"
+
+#include "board/pieces/BoardPiece.h"
+#include "engine/animation/Animator.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "presentation/animators/BoardPieceAnimator.h"
+#include "presentation/skins/CharacterSkinners.h"
+#include "rules/battle/BattleRulerBase.h"
+#include "rules/opponent/HuntSubRules.h"
+#include "services/account/AccountActions.h"
+#include "services/account/AccountManager.h"
+#include "services/analytics/ChessAnalyticsMgr.h"
+#include "shell/profiles/ProfileManager.h"
+#include "world/pickups/BoardPieceItem.h"
+#include "world/worlds/WorldContext.h"
+
+namespace VEXO::Castellune {
+
+void Fortress::Describe(TypeBuilder<Fortress>& type)
+{
+    type.Base<Component>()
+        .Inject(&Fortress::accountManager)
+        .Inject(&Fortress::profileManager)
+        .Inject(&Fortress::analyticsMgr)
+        .Inject(&Fortress::currentWorld)
+        .Field("finalBattleWon", &Fortress::finalBattleWon)
+        .Field("morvashSkinner", &Fortress::morvashSkinner)
+        .Field("morvashAnimator", &Fortress::morvashAnimator)
+        .Field("morvashSkin", &Fortress::morvashSkin)
+        .Field("grezzikSkin", &Fortress::grezzikSkin)
+        .Field("morvashStates", &Fortress::morvashStates)
+        .Field("morvashTeam", &Fortress::morvashTeam)
+        .Field("grezzikStates", &Fortress::grezzikStates)
+        .Field("finalBattle", &Fortress::finalBattle)
+        .Field("m_GrezzikReplay", &Fortress::m_GrezzikReplay)
+        .Field("finalBattleSubRuler", &Fortress::finalBattleSubRuler)
+        .Field("wonCount", &Fortress::wonCount)
+        .Method("FinalBattleEnd", &Fortress::FinalBattleEnd);
+}
+
+void Fortress::OnLoaded()
+{
+    if (finalBattle) {
+        FillFromChildren(finalBattleSubRuler, *finalBattle);
+    }
+}
+
+void Fortress::OnStart()
+{
+    Init();
+    RefreshBattleDifficulty();
+}
+
+void Fortress::Init()
+{
+    finalBattle->onBattleEnd.AddOnce(this, &Fortress::FinalBattleEnd);
+    Refresh(finalBattleWon);
+}
+
+void Fortress::FinalBattleEnd(bool won)
+{
+    wonCount += won ? 1 : 0;
+    RefreshBattleDifficulty();
+    if (!finalBattleWon) {
+        Refresh(won);
+    }
+}
+
+void Fortress::RefreshBattleDifficulty()
+{
+    constexpr int BagSize = 5;
+    constexpr int RandomMovesAtFirst = 4;
+    const bool learning = wonCount >= 0 && wonCount < RandomMovesAtFirst;
+    finalBattleSubRuler->SetRandomMoveProportion(BagSize, learning ? RandomMovesAtFirst - wonCount : 0);
+}
+
+void Fortress::Refresh(bool won)
+{
+    if (!std::exchange(finalBattleWon, won) && won) {
+        analyticsMgr->NotifyWorldEnd(*currentWorld);
+        RequestDiploma();
+    }
+    for (const Handle<SceneObject>& gloomy : grezzikStates) {
+        gloomy->SetActive(!won);
+    }
+    for (const Handle<SceneObject>& festive : morvashStates) {
+        const auto* present = festive->GetComponent<BoardPieceItem>();
+        festive->SetActive(won && (present == nullptr || !present->Picked()));
+    }
+    for (const Handle<BoardPiece>& piece : morvashTeam) {
+        piece->object().SetActive(won);
+        if (won) {
+            piece->Animator()->SetHappy(true);
+        }
+    }
+    morvashSkinner->ApplySkin(won ? morvashSkin : grezzikSkin);
+    morvashAnimator->SetBool("Competitive", !won);
+    if (won) {
+        m_GrezzikReplay->SetBool("Sad", true);
+    }
+}
+
+void Fortress::RequestDiploma()
+{
+    const IntroMenu::AccountManagement::DiplomaRequestAction request(accountManager->CurrentAccount().UUID(),
+                                                                     Handle(profileManager->CurrentProfile())->Name());
+    accountManager->Server().ExecuteAction<Backend::Diploma>(request).Subscribe(this, HandleDiplomaResponse,
+                                                                                Log::Exception);
+}
+
+void Fortress::HandleDiplomaResponse(const Backend::BackendResponse<Backend::Diploma>& response)
+{
+    if (response.HasError()) {
+        Log::Error(response.errors.ToString());
+    } else {
+        Log::Info("Diploma request has id " + response.data->request_uuid);
+    }
+}
+
+}  // namespace VEXO::Castellune
