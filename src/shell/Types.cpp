@@ -18,6 +18,7 @@
 #include "shell/profiles/ProfileManagementView.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/saves/CrownSaver.h"
+#include "shell/saves/SaveAutoSystem.h"
 #include "shell/saves/SaveSerializers.h"
 #include "shell/saves/Saver.h"
 #include "shell/scenes/SceneLoader.h"
@@ -75,6 +76,7 @@ void RegisterShellTypes(engine::TypeRegistry& types)
     types.Add<DebugSystemInstaller>("DebugSystemInstaller");
     types.Add<CrownSaver>("CrownSaver");
     types.Add<ChessProfileUserData>("ChessProfileUserData");
+    types.Add<SaveAutoSystem>("SaveAutoSystem");
 }
 
 }  // namespace VEXO::Castellune

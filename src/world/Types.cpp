@@ -5,6 +5,7 @@
 #include "world/fortress/BoardWorldTransitioner.h"
 #include "world/fortress/Fortress.h"
 #include "world/inventory/InventoryLocalizer.h"
+#include "world/inventory/InventorySaver.h"
 #include "world/inventory/InventorySystem.h"
 #include "world/inventory/RestorePieceLoss.h"
 #include "world/items/Card.h"
@@ -105,6 +106,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.Add<BoardPieceItemChessAnimator>("BoardPieceItemChessAnimator");
     types.Add<BoardPieceItemCardAnimator>("BoardPieceItemCardAnimator");
     types.Add<RestorePieceLoss>("RestorePieceLoss");
+    types.Add<InventorySaver>("InventorySaver");
 }
 
 }  // namespace VEXO::Castellune

@@ -38,6 +38,7 @@ children:
       - { name: Coins, components: { BoardPieceItemCoinAnimator: { coins: /Screen/Coins } } }
       - { name: Crowns, components: { BoardPieceItemCrownAnimator: { crownCounter: /Screen/Crowns } } }
       - { name: Collectables, components: { BoardPieceItemCollectableAnimator: { inventoryButton: /Screen/Bag } } }
+  - { name: Worlds, components: { WorldSystem: {}, WorldSystemInstaller: {} } }
   - { name: Spots, template: trading/SpotSystem }
   - { name: Outfits, template: items/OutfitSystem })");
 }
@@ -52,6 +53,7 @@ void ItemTest::Play(const BoardSketch& sketch)
     board = &LoadBoard(played,
                        "{ name: Saves, template: saves/SaveSystem }, "
                        "{ name: Inventory, template: inventory/InventorySystem }, "
+                       "{ template: saves/AutoSave, components: { SaveAutoSystem: { saveSystem: /Saves } } }, "
                        "{ name: Systems, template: test/Systems }");
     hero = &PieceNamed("Hero");
     RunFrames(2);

@@ -1,0 +1,118 @@
+#include "world/inventory/InventorySaver.h"
+
+#include <algorithm>
+
+#include "engine/reflection/TypeBuilder.h"
+#include "world/inventory/InventorySystem.h"
+#include "world/worlds/World.h"
+#include "world/worlds/WorldSystem.h"
+
+namespace VEXO {
+
+void InventoryItemSaveData::Describe(TypeBuilder<InventoryItemSaveData>& type)
+{
+    type.Field("item", &InventoryItemSaveData::item)
+        .Field("amount", &InventoryItemSaveData::amount)
+        .Field("position", &InventoryItemSaveData::position)
+        .Field("selected", &InventoryItemSaveData::selected);
+}
+
+void InventorySaveData::Describe(TypeBuilder<InventorySaveData>& type)
+{
+    type.Base<SaveData>().Field("items", &InventorySaveData::items);
+}
+
+void InventorySaver::Describe(TypeBuilder<InventorySaver>& type)
+{
+    type.Base<SaverBase>()
+        .Inject(&InventorySaver::worldSystem)
+        .Inject(&InventorySaver::inventorySystem)
+        .Field("itemDatabase", &InventorySaver::itemDatabase)
+        .Field("mandatoryItems", &InventorySaver::mandatoryItems);
+}
+
+std::string InventorySaver::Save()
+{
+    const Inventory& inventory = *inventorySystem->GetInventory();
+    saveData.items.clear();
+    for (const Asset<ItemType>& itemType : inventory.SupportedLayers()) {
+        for (const auto& entry : inventory.GetInventoryItems(itemType)) {
+            saveData.items.push_back({entry->Name(), entry->Amount(), entry->Position()});
+        }
+    }
+    return TypedSaver::Save();
+}
+
+void InventorySaver::Load(const std::string& saveDataString)
+{
+    TypedSaver::Load(saveDataString);
+    inventorySystem->GetInventory()->ClearAmounts();
+
+    // Those that must move wait for the rest, so that they take no other record's slot.
+    std::vector<InventoryItemSaveData> displaced;
+    for (const InventoryItemSaveData& record : saveData.items) {
+        if (itemDatabase->ContainsItem(record.item)) {
+            if (!RestoreInPlace(record)) {
+                displaced.push_back(record);
+            }
+        } else if (std::ranges::count(itemDatabase->DeletedItems(), record.item) == 0) {
+            Log::Exception(
+                InvalidOperationError("The item " + record.item + " does not longer exist in the item data base"));
+        }
+    }
+    for (const InventoryItemSaveData& record : displaced) {
+        Log::Guard([&] { RestoreElsewhere(record); });
+    }
+    CheckInventoyPieceRequirements(worldSystem->InventoryPieceRequirements());
+}
+
+bool InventorySaver::RestoreInPlace(const InventoryItemSaveData& record)
+{
+    try {
+        inventorySystem->GetInventory()->InitializeItem(itemDatabase->GetItem(record.item), record.position,
+                                                        record.amount);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void InventorySaver::RestoreElsewhere(const InventoryItemSaveData& record)
+{
+    const Asset<Item> item = itemDatabase->GetItem(record.item);
+    inventorySystem->GetInventory()->GetSupportedLayer(item).CreateInventoryItem(*item, record.amount);
+}
+
+void InventorySaver::CheckInventoyPieceRequirements(
+    const std::vector<Castellune::InventoryPieceRequirement>& requiredPieces)
+{
+    Inventory& inventory = *inventorySystem->GetInventory();
+    for (const auto& required : requiredPieces) {
+        if (const int lacking = required.amount - inventory.GetHeldAmount(required.item); lacking > 0) {
+            inventory.AddItem(required.item, lacking);
+        }
+    }
+}
+
+void InventorySaver::OnStart()
+{
+    Start(AddMandatoryItems());
+}
+
+Routine InventorySaver::AddMandatoryItems()
+{
+    // After the restoring, which clears every amount.
+    co_await EndOfFrame{};
+    co_await EndOfFrame{};
+    for (const Asset<Item>& item : mandatoryItems) {
+        try {
+            if (!inventorySystem->GetInventory()->ContainsItem(item)) {
+                inventorySystem->GetInventory()->AddItem(item, 1);
+            }
+        } catch (const std::exception& error) {
+            Log::Exception(Error("MandatoryItem exception for item " + item->name + ": " + error.what()));
+        }
+    }
+}
+
+}  // namespace VEXO

@@ -1,0 +1,65 @@
+// Keeps the current inventory in the save.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/saves/Saver.h"
+#include "world/items/ItemDataBase.h"
+
+namespace VEXO {
+
+class InventorySystem;
+
+namespace Castellune {
+class WorldSystem;
+struct InventoryPieceRequirement;
+}  // namespace Castellune
+
+struct InventoryItemSaveData {
+    static void Describe(TypeBuilder<InventoryItemSaveData>& type);
+
+    std::string item;
+    int amount = 0;
+    Vec2i position{0};
+    /// Part of the stored form, and always false.
+    bool selected = false;
+};
+
+struct InventorySaveData : SaveData {
+    static void Describe(TypeBuilder<InventorySaveData>& type);
+
+    std::vector<InventoryItemSaveData> items;
+};
+
+class InventorySaver final : public TypedSaver<InventorySaveData> {
+public:
+    static void Describe(TypeBuilder<InventorySaver>& type);
+
+    /// After the other savers, one of which says which chunk's pieces are required.
+    InventorySaver() { creationOrder = CreationOrder + 1; }
+
+    std::string Save() override;
+    /// Raises no event for what it restores, so it comes before the views start. A record that cannot be restored is
+    /// logged, and the rest are kept.
+    void Load(const std::string& saveDataString) override;
+
+    /// Adds whatever is lacking.
+    void CheckInventoyPieceRequirements(const std::vector<Castellune::InventoryPieceRequirement>& requiredPieces);
+
+private:
+    void OnStart() override;
+
+    /// False when the record's slot is taken.
+    bool RestoreInPlace(const InventoryItemSaveData& record);
+    void RestoreElsewhere(const InventoryItemSaveData& record);
+    Routine AddMandatoryItems();
+
+    Handle<Castellune::WorldSystem> worldSystem;
+    Asset<ItemDataBase> itemDatabase;
+    Handle<InventorySystem> inventorySystem;
+    /// Given once to every inventory that has no entry for them.
+    std::vector<Asset<Item>> mandatoryItems;
+};
+
+}  // namespace VEXO

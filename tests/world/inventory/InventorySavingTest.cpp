@@ -1,0 +1,132 @@
+#include "board/pieces/BoardPiecePlayer.h"
+#include "engine/base/Text.h"
+#include "engine/content/Resources.h"
+#include "engine/platform/Device.h"
+#include "shell/profiles/ProfileManager.h"
+#include "shell/saves/CrownSaver.h"
+#include "shell/saves/SaveSystem.h"
+#include "support/ItemTest.h"
+#include "world/inventory/InventorySaver.h"
+#include "world/worlds/World.h"
+#include "world/worlds/WorldSystem.h"
+
+namespace VEXO::Castellune {
+namespace {
+
+class InventorySavingTest : public ItemTest {
+protected:
+    InventorySavingTest()
+    {
+        Play({.map = {"R."},
+              .legend = {{'R', "name: Hero, template: test/Rook, components: { BoardPiecePlayer: {} }"}}});
+    }
+
+    static std::string Record(const std::string& item, int amount, int x = 0, int y = 0)
+    {
+        return fmt::format(R"({{"item": "{}", "amount": {}, "position": {{"x": {}, "y": {}}}}})", item, amount, x, y);
+    }
+    /// Loads the records as a save system does.
+    void Restore(const std::vector<std::string>& records)
+    {
+        auto& saver = Get<InventorySaver>("Inventory");
+        auto& saves = Get<SaveSystem>("Saves");
+        saves.Record().SetSaveEntityData(saver.SaveGuid(), fmt::format(R"({{"items": [{}]}})", Join(records, ",")));
+        saves.LoadEntity(saver);
+    }
+    int Autosaves() const { return CountLogged("saveSystem.Save() took"); }
+    void ConfirmAMove() { hero->GetComponent<BoardPiecePlayer>()->SetValidatedPosition(CentreOf(1, 0)); }
+};
+
+TEST_F(InventorySavingTest, EveryChangeSurvivesACrashEvenTwoInOneFrame)
+{
+    Give("Card_Queen", 1);
+    Bag().AddItem(ItemNamed("Card_Rook"), 1);
+    Bag().AddItem(ItemNamed("Crown"), 2);
+    RunFrames();
+
+    CrashAndPlayAgain();
+    EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Rook")), Vec2i(1, 0));
+    EXPECT_EQ(Shown("Crowns"), 2);
+    const Profile& profile = *GetScenes().Persistent().GetContainer().Resolve<ProfileManager>().SelectedProfile();
+    EXPECT_EQ(profile.Read<CrownSaver::CrownDataHolder>("crownCount").count, 2);
+}
+
+TEST_F(InventorySavingTest, ARecordThatCannotBeRestoredCostsNoOther)
+{
+    GetResources().Load<ItemDataBase>("inventory/ItemDataBase")->DeletedItems().push_back("Retired");
+    Bag().RemoveLayer("Collectables");
+    Restore({Record("Unicorn", 1), Record("Retired", 1), Record("Key", 1), Record("Card_King", 1),
+             Record("Card_Rook", 1), Record("Card_Pawn", 1, 1, 0), Record("Coin", 12)});
+
+    EXPECT_TRUE(TakeError("The item Unicorn does not longer exist in the item data base"));
+    EXPECT_TRUE(TakeError("No layers support CollectableItemType"));
+    EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Pawn")), Vec2i(1, 0));
+    EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Rook")), Vec2i(2, 0)) << "Its own slot was taken.";
+    EXPECT_EQ(Held("Coin"), 12);
+}
+
+TEST_F(InventorySavingTest, SeveralEntriesOfOneItemComeBackAtTheirOwnSlots)
+{
+    WriteContent("Joker.yaml", "{ type: Item, itemType: inventory/types/CardItemType, multiplicity: 3 }");
+    const auto joker = GetResources().Load<Item>("Joker");
+    GetResources().Load<ItemDataBase>("inventory/ItemDataBase")->AddItem(*joker);
+    Restore({Record("Joker", 1, 2, 0), Record("Joker", 1, 0, 1)});
+    EXPECT_EQ(Bag().GetItem(joker->GetItemType(), {2, 0}), joker);
+    EXPECT_EQ(Bag().GetItem(joker->GetItemType(), {0, 1}), joker);
+}
+
+TEST_F(InventorySavingTest, AChunksPiecesAreToppedUpAndSavedOnlyOnceTheLoadIsOver)
+{
+    WriteContent("Trip.yaml", R"(
+type: World
+chunks:
+  - scene: Nowhere
+    requiredPieces: [{ item: inventory/items/Piece_Rook, amount: 2 }, { item: inventory/items/Piece_Pawn, amount: 2 }])");
+    auto& settings = GetScenes().Persistent().GetContainer().Resolve<WorldSystemSettings>();
+    settings.autoLoad = true;
+    settings.autoLoadWorld = GetResources().Load<World>("Trip");
+
+    Restore({Record("Piece_Pawn", 3)});
+    EXPECT_EQ(Held("Piece_Rook"), 2);
+    EXPECT_EQ(Held("Piece_Pawn"), 3);
+    EXPECT_EQ(Autosaves(), 0);
+    RunFrames();
+    EXPECT_EQ(Autosaves(), 1);
+}
+
+TEST_F(InventorySavingTest, AMissingMandatoryItemIsGivenOnce)
+{
+    WriteContent("inventory/InventorySystem.yaml", R"(
+components:
+  InventorySystemInstaller: {}
+  InventorySystem: {}
+  InventorySaver:
+    saveGuid: Inventory
+    itemDatabase: inventory/ItemDataBase
+    mandatoryItems: [inventory/items/Shell, inventory/items/Coin])");
+    for (int run = 0; run < 2; ++run) {
+        CrashAndPlayAgain();
+        RunFrames(3);
+        EXPECT_EQ(Held("Shell"), 1);
+        EXPECT_EQ(Held("Coin"), 0) << "An entry at 0 counts as held.";
+    }
+}
+
+TEST_F(InventorySavingTest, AMoveSavesOnlyAfterTheIntervalButLowMemoryAtOnce)
+{
+    RunSeconds(10.0F);
+    ConfirmAMove();
+    EXPECT_EQ(Autosaves(), 0);
+    GetDevice().onLowMemory.Raise();
+    EXPECT_EQ(Autosaves(), 1);
+
+    RunSeconds(10.0F);
+    ConfirmAMove();
+    EXPECT_EQ(Autosaves(), 1);
+    RunSeconds(6.0F);
+    ConfirmAMove();
+    EXPECT_EQ(Autosaves(), 2);
+}
+
+}  // namespace
+}  // namespace VEXO::Castellune
