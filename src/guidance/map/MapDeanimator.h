@@ -1,0 +1,81 @@
+// Holds an object still while the map is open.
+#pragma once
+
+#include <array>
+
+#include "core/Engine.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+}  // namespace engine
+
+namespace VEXO {
+
+class MapView;
+
+/// It pauses an animator and up to three particle systems, and resumes only what it paused.
+class MapDeanimator : public Component {
+public:
+    static constexpr std::size_t ParticleSystemCount = 3;
+
+    static void Describe(TypeBuilder<MapDeanimator>& type);
+
+    Animator* GetAnimator() const { return animator.link; }
+    void SetAnimator(Animator* value);
+    /// Numbered from 1, as in content.
+    template <std::size_t Number>
+    const Handle<ParticleSystem>& GetParticleSystem() const
+    {
+        return std::get<Number - 1>(particleSystems).link;
+    }
+    template <std::size_t Number>
+    void SetParticleSystem(Handle<ParticleSystem> value)
+    {
+        std::get<Number - 1>(particleSystems).link = std::move(value);
+    }
+
+    virtual void Deanimate();
+    virtual void Animate();
+    /// Fills the empty links from the object and its active children.
+    void AutoRetrieve();
+
+protected:
+    template <class T>
+    struct Moving {
+        bool IsLost() const { return existed && !link; }
+
+        Handle<T> link;
+        /// At the last retrieval.
+        bool existed = false;
+        bool paused = false;
+    };
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Moving<Animator> animator;
+    std::array<Moving<ParticleSystem>, ParticleSystemCount> particleSystems;
+
+private:
+    void NoteWhatExists();
+
+    /// Null in a scene without a map.
+    Handle<MapView> mapView;
+    bool autoRetrieval = false;
+};
+
+/// For an object whose figure is replaced during play, as the hero's is.
+class MapDeanimatorPlayer final : public MapDeanimator {
+public:
+    static void Describe(TypeBuilder<MapDeanimatorPlayer>& type);
+
+    /// Whether something that it had found is gone.
+    bool MissingReference() const;
+
+    void Deanimate() override;
+    void Animate() override;
+};
+
+}  // namespace VEXO
