@@ -19,6 +19,7 @@
 #include "services/debug/InventoryDebugMenu.h"
 #include "services/debug/ProfileSwitcherDebugger.h"
 #include "services/debug/SaveDebugMenu.h"
+#include "services/debug/WorldDebugMenus.h"
 #include "services/diagnostics/MemoryMonitoringTool.h"
 #include "services/dumps/DataDumpViewPopup.h"
 #include "services/dumps/DataDumperView.h"
@@ -49,6 +50,8 @@ void RegisterServicesTypes(engine::TypeRegistry& types)
     types.Add<DataDumperView>("DataDumperView");
     types.Add<DataDumpPopupButton>("DataDumpPopupButton");
     types.Add<DataDumpViewPopup>("DataDumpViewPopup");
+    types.Add<ChessAnalyticDebug>("ChessAnalyticDebug");
+    types.Add<ChessAnalyticDebugButton>("ChessAnalyticDebugButton");
     types.Add<ChessPieceDebugMenu>("ChessPieceDebugMenu");
     types.Add<ChessPieceIncrementer>("ChessPieceIncrementer");
     types.Add<DebugPanel>("DebugPanel");
@@ -59,6 +62,7 @@ void RegisterServicesTypes(engine::TypeRegistry& types)
     types.Add<InventoryItemDebug>("InventoryItemDebug");
     types.Add<ProfileSwitcherDebugger>("ProfileSwitcherDebugger");
     types.Add<SaveDebugMenu>("SaveDebugMenu");
+    types.Add<WorldDebugMenu>("WorldDebugMenu");
     types.Add<MemoryMonitoringTool>("MemoryMonitoringTool");
     types.Add<AudioClipMemoryTest>("AudioClipMemoryTest");
     types.Add<Backend::Testing::AccountSerializationTester>("AccountSerializationTester");

@@ -3,6 +3,8 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "world/inventory/InventorySystem.h"
+#include "world/worlds/World.h"
+#include "world/worlds/WorldContext.h"
 
 namespace VEXO::Castellune {
 namespace {
@@ -15,6 +17,12 @@ constexpr std::string_view CrownName = "Consumable_Crown";
 void ChessAnalyticsMgr::Describe(TypeBuilder<ChessAnalyticsMgr>& type)
 {
     type.Base<Component>().Inject(&ChessAnalyticsMgr::analyticsMgr).Inject(&ChessAnalyticsMgr::inventorySystem);
+}
+
+void ChessAnalyticsMgr::NotifyWorldEnd(const WorldContext& world) const
+{
+    NotifyWorldEnd(Handle(world.GetWorld())->name, world.Chunk(), world.FinishedCount(),
+                   Handle(world.Timer())->GetElapsedTime());
 }
 
 void ChessAnalyticsMgr::NotifyWorldEnd(const std::string& worldName, int chunk, int finishedCount,
