@@ -6,6 +6,8 @@
 #include "rules/battle/BattlePieceSelector.h"
 #include "rules/battle/BattleRulerBase.h"
 #include "rules/battle/BoardPiecePoper.h"
+#include "rules/leader/LeaderHints.h"
+#include "rules/leader/LeaderModeRules.h"
 #include "rules/opponent/HuntSubRules.h"
 #include "rules/views/BattleViewSystem.h"
 #include "rules/views/BattleViews.h"
@@ -14,6 +16,8 @@ namespace VEXO::Castellune {
 
 void RegisterRulesTypes(engine::TypeRegistry& types)
 {
+    types.Add<LeaderHints>("LeaderHints");
+    types.Add<LeaderModeRules>("LeaderModeRules");
     types.Add<BattleRulerBase>("BattleRulerBase");
     types.Add<BattleSubRuler>("BattleSubRuler");
     types.Add<Battles::HuntSubRules>("HuntSubRules");

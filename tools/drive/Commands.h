@@ -24,6 +24,7 @@ struct Command {
 std::vector<Command> RunCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> StateCommands();
+std::vector<Command> BoardCommands();
 
 /// Throws `Failure` when the word is no number.
 float ToNumber(const std::string& word);

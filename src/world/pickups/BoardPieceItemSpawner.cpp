@@ -31,18 +31,31 @@ Routine BoardPieceItemSpawner::OnEaten(Handle<BoardPiece> piece, Handle<Board> b
 
 Item* BoardPieceItemSpawner::TakeNextItem()
 {
+    lastGift = Gift::None;
     if (!item) {
         return nullptr;
     }
     if (itemSpawnCount < itemSpawnMultiplicity) {
         ++itemSpawnCount;
+        lastGift = Gift::Main;
         return item;
     }
     if (itemFallingBack && itemFallingBackSpawnCount < itemFallingBackSpawnMultiplicity) {
         ++itemFallingBackSpawnCount;
+        lastGift = Gift::FallingBack;
         return itemFallingBack;
     }
     return nullptr;
+}
+
+Item* BoardPieceItemSpawner::TakeBack()
+{
+    const Gift gift = std::exchange(lastGift, Gift::None);
+    if (gift == Gift::None) {
+        return nullptr;
+    }
+    --(gift == Gift::Main ? itemSpawnCount : itemFallingBackSpawnCount);
+    return gift == Gift::Main ? item : itemFallingBack;
 }
 
 void BoardPieceItemSpawner::CheckDependencies()

@@ -21,10 +21,15 @@ public:
 
     Routine OnEaten(Handle<BoardPiece> piece, Handle<Board> board) override;
 
+    /// Undoes the latest capture: gives the item that it left, if it left one, and counts that as not given.
+    Item* TakeBack();
+
     void CheckDependencies() override;
     void RefreshDependencies() override {}
 
 private:
+    enum class Gift { None, Main, FallingBack };
+
     /// Counts and gives the item that is due, if any is.
     Item* TakeNextItem();
 
@@ -35,6 +40,7 @@ private:
     Asset<Item> itemFallingBack;
     int itemFallingBackSpawnCount = 0;
     int itemFallingBackSpawnMultiplicity = std::numeric_limits<int>::max();
+    Gift lastGift = Gift::None;
 };
 
 }  // namespace VEXO::Castellune
