@@ -34,7 +34,7 @@ protected:
         saves.LoadEntity(saver);
     }
     int Autosaves() const { return CountLogged("saveSystem.Save() took"); }
-    void ConfirmAMove() { hero->GetComponent<BoardPiecePlayer>()->SetValidatedPosition(CentreOf(1, 0)); }
+    void ConfirmAMoveTo(int x) { hero->GetComponent<BoardPiecePlayer>()->SetValidatedPosition(CentreOf(x, 0)); }
 };
 
 TEST_F(InventorySavingTest, EveryChangeSurvivesACrashEvenTwoInOneFrame)
@@ -115,16 +115,16 @@ components:
 TEST_F(InventorySavingTest, AMoveSavesOnlyAfterTheIntervalButLowMemoryAtOnce)
 {
     RunSeconds(10.0F);
-    ConfirmAMove();
+    ConfirmAMoveTo(1);
     EXPECT_EQ(Autosaves(), 0);
     GetDevice().onLowMemory.Raise();
     EXPECT_EQ(Autosaves(), 1);
 
     RunSeconds(10.0F);
-    ConfirmAMove();
+    ConfirmAMoveTo(0);
     EXPECT_EQ(Autosaves(), 1);
     RunSeconds(6.0F);
-    ConfirmAMove();
+    ConfirmAMoveTo(1);
     EXPECT_EQ(Autosaves(), 2);
 }
 
