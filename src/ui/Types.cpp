@@ -1,6 +1,19 @@
 #include "ui/Types.h"
 
 #include "engine/reflection/TypeRegistry.h"
+#include "ui/tray/ChessPieceView.h"
+#include "ui/tray/ChessPieceMenuView.h"
+#include "ui/tray/ChessPieceMenuSpawnController.h"
+#include "ui/tray/ChessPieceMenuViewSystem.h"
+#include "ui/inventory/InventorySlotParts.h"
+#include "ui/inventory/InventoryMenuView.h"
+#include "ui/inventory/InventoryViewSystem.h"
+#include "ui/inventory/CollectableViewer.h"
+#include "ui/inventory/MenuChessPieceView.h"
+#include "ui/inventory/OutfitViewer.h"
+#include "ui/cards/CardPropertyView.h"
+#include "ui/cards/CardView.h"
+#include "ui/cards/CardViewer.h"
 #include "ui/counters/CounterView.h"
 #include "ui/counters/InventoryItemCounterView.h"
 #include "ui/widgets/GOLoadColorFade.h"
@@ -39,6 +52,31 @@ void RegisterUiTypes(engine::TypeRegistry& types)
     types.Add<TimedAutodestroy>("TimedAutodestroy");
     types.Add<CounterView>("CounterView");
     types.Add<InventoryItemCounterView>("InventoryItemCounterView");
+    types.Add<ChessPieceView>("ChessPieceView");
+    types.Add<ChessPieceMenuView>("ChessPieceMenuView");
+    types.Add<ChessPieceMenuViewController>("ChessPieceMenuViewController");
+    types.Add<ChessPieceMenuViewSystemInstaller>("ChessPieceMenuViewSystemInstaller");
+    types.Add<ChessPieceMenuSpawnController>("ChessPieceMenuSpawnController");
+    types.Add<ChessPieceMenuViewSystem>("ChessPieceMenuViewSystem");
+    types.Add<InventorySlotCounterView>("InventorySlotCounterView");
+    types.Add<InventorySlotSelectorView>("InventorySlotSelectorView");
+    types.Add<InventorySlotView>("InventorySlotView");
+    types.Add<InventoryLayerView>("InventoryLayerView");
+    types.Add<InventoryLayerTabView>("InventoryLayerTabView");
+    types.Add<InventoryView>("InventoryView");
+    types.Add<InventoryItemTypeViewer>("InventoryItemTypeViewer");
+    types.Add<InventoryItemViewer>("InventoryItemViewer");
+    types.Add<InventoryMenuView>("InventoryMenuView");
+    types.Add<InventoryToggler>("InventoryToggler");
+    types.Add<InventoryViewSystem>("InventoryViewSystem");
+    types.Add<InventoryViewSystemInstaller>("InventoryViewSystemInstaller");
+    types.Add<CollectableViewer>("CollectableViewer");
+    types.Add<MenuChessPieceView>("MenuChessPieceView");
+    types.Add<OutfitViewer>("OutfitViewer");
+    types.Add<CardPropertyView>("CardPropertyView");
+    types.Add<CardView>("CardView");
+    types.Add<CardLayerView>("CardLayerView");
+    types.Add<CardViewer>("CardViewer");
 }
 
 }  // namespace VEXO::Castellune

@@ -78,4 +78,9 @@ private:
     std::string fullBodyFolder;
 };
 
+constexpr std::string_view EnumNames(CardView::Quality)
+{
+    return "Mini Full";
+}
+
 }  // namespace VEXO::Castellune

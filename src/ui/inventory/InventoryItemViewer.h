@@ -44,7 +44,7 @@ public:
     void Refresh();
 
 private:
-    void OnCreated() override;
+    void OnLoaded() override;
     void OnAnimateVisible(bool value) override;
 
     InventoryItemTypeViewer* FindViewer(const ItemType* itemType) const;

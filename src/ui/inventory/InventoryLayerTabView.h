@@ -24,7 +24,7 @@ public:
     const Handle<UIFader>& BackgroundFader() const { return backgroundFader; }
     void Refresh() { SetItemType(itemType); }
 
-    void OnPointerClick(const PointerEvent& /*event*/) override { Touched.Raise(*this); }
+    void OnPointerClick(const PointerEvent& event) override;
 
     void CheckDependencies() override;
     void RefreshDependencies() override;

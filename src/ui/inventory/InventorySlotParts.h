@@ -30,6 +30,7 @@ private:
     void OnCreated() override;
     /// The fader and the slot decide whether it shows.
     void OnStart() override {}
+    void OnDisabled() override;
 
     Handle<Text> amountText;
     Handle<UIFader> fader;
@@ -51,15 +52,17 @@ public:
 
 private:
     void OnLoaded() override { RefreshDependencies(); }
-    void OnEnabled() override;
+    void OnEnabled() override { Settle(); }
     void OnStart() override {}
-    void OnDisabled() override;
+    void OnDisabled() override { Settle(); }
 
+    /// Shows the state at once.
     void Settle();
 
     Handle<Transform> scaleRoot;
     Handle<UIFader> fader;
     bool selected = false;
+    /// While it is being activated in order to animate.
     bool waking = false;
 };
 

@@ -68,6 +68,10 @@ private:
     Handle<Transform> layerTabSlider;
     float layerTabSliderSmoothTime = 0.5F;
     Handle<InventoryLayerTabView> layerTabSelected;
+    /// Content may fill these; nothing raises them.
+    BoundEvent<> onSlotTouchedEvent;
+    BoundEvent<> onSlotSelectedEvent;
+    BoundEvent<> onLayerTabSelectionEvent;
 
     std::vector<Handle<InventoryLayerView>> layers;
     std::vector<Handle<InventoryLayerTabView>> layerTabs;

@@ -13,9 +13,11 @@ namespace VEXO {
 
 class Inventory;
 class InventoryItemViewer;
+class InventoryLayerView;
 class InventoryMenuView;
 class InventorySystem;
 class InventoryView;
+class Item;
 
 class InventoryViewSystem final : public Component {
 public:
@@ -28,6 +30,8 @@ private:
     void OnCreated() override;
     void OnStart() override;
 
+    InventoryLayerView* FilledLayerOf(const Item& item) const;
+
     Handle<Dorivaridazur::LocaleManager> localeManager;
     Handle<InventorySystem> inventorySystem;
     Handle<InventoryView> inventoryView;
@@ -35,7 +39,7 @@ private:
     Handle<InventoryMenuView> inventoryMenu;
 
     Asset<Inventory> populatedInventory;
-    Asset<Dorivaridazur::ILocale> populatedLocale;
+    Asset<const Dorivaridazur::ILocale> populatedLocale;
 };
 
 class InventoryViewSystemInstaller final : public Installer {

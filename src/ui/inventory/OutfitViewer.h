@@ -30,6 +30,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override { SetHappy(false); }
+    void OnStart() override;
     void OnDisabled() override { SetHappy(false); }
 
     Routine Cheer();

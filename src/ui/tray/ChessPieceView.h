@@ -21,7 +21,7 @@ namespace VEXO::Castellune {
 class ChessPieceAnimator;
 class SpriteMasker;
 
-/// It goes on an object that stays active; what appears and disappears is its `root`, which the tray lays out.
+/// It goes on an object that stays active, and so keeps a place to fly to; what appears and disappears is its `root`.
 class ChessPieceView final : public Component,
                              public IDependencies,
                              public IPointerDownHandler,
@@ -79,7 +79,8 @@ private:
     void OnUpdate() override;
 
     void FinishDrag(Vec3 position);
-    void PrepareAnimation();
+    /// False when the tray is switched off, where nothing can run.
+    bool PrepareAnimation();
     Routine AnimateState(bool show, int count);
     Routine AnimateVisibility(bool show);
     void Sparkle();
@@ -104,6 +105,8 @@ private:
     Vec3 pieceAnimatorPositionOffset{0.0F};
     float pieceAnimatorScaleFactor = 1.0F;
 
+    /// Still set after an appearance or disappearance was cut short, which the next one then completes.
+    bool scaling = false;
     bool isDraging = false;
     bool hasExit = false;
 };
