@@ -14,8 +14,30 @@
 #include "ui/cards/CardPropertyView.h"
 #include "ui/cards/CardView.h"
 #include "ui/cards/CardViewer.h"
+#include "ui/account/AccountModifier.h"
+#include "ui/account/EmailRegistrationFlowStateController.h"
+#include "ui/account/EmailRegistrationView.h"
+#include "ui/account/ErrorDisplayer.h"
 #include "ui/counters/CounterView.h"
 #include "ui/counters/InventoryItemCounterView.h"
+#include "ui/flow/CompanyValuesFlowStateController.h"
+#include "ui/flow/FlowController.h"
+#include "ui/flow/HomeButtonView.h"
+#include "ui/flow/HyperlinkView.h"
+#include "ui/flow/IntroFlowTransition.h"
+#include "ui/flow/StateMachine.h"
+#include "ui/parents/ParentCorner.h"
+#include "ui/parents/ParentalGateController.h"
+#include "ui/parents/ParentalGateView.h"
+#include "ui/parents/TabView.h"
+#include "ui/profiles/ProfileAvatar.h"
+#include "ui/profiles/ProfileCreateFlowStateController.h"
+#include "ui/profiles/ProfileManagementMenu.h"
+#include "ui/profiles/ProfileMenu.h"
+#include "ui/profiles/ProfileSelectionView.h"
+#include "ui/profiles/ProfileSwitcher.h"
+#include "ui/profiles/ProfileView.h"
+#include "ui/profiles/TimedButton.h"
 #include "ui/widgets/GOLoadColorFade.h"
 #include "ui/widgets/GridLayoutDynamic.h"
 #include "ui/widgets/PointerScalers.h"
@@ -33,6 +55,35 @@ namespace VEXO::Castellune {
 
 void RegisterUiTypes(engine::TypeRegistry& types)
 {
+    types.Add<IntroMenu::Flow::State>("State");
+    types.Add<IntroMenu::Flow::StateEnd>("StateEnd");
+    types.Add<IntroMenu::Flow::StateParentGate>("StateParentGate");
+    types.Add<IntroMenu::Flow::StateMachine>("StateMachine");
+    types.Add<IntroMenu::Flow::StateHandler>("StateHandler");
+    types.Add<IntroMenu::Flow::FlowController>("FlowController");
+    types.Add<FlowControllerInjected>("FlowControllerInjected");
+    types.Add<CompanyValuesFlowStateController>("CompanyValuesFlowStateController");
+    types.Add<IntroFlowTransition>("IntroFlowTransition");
+    types.Add<HomeButtonView>("HomeButtonView");
+    types.Add<HyperlinkView>("HyperlinkView");
+    types.Add<AccountModifier>("AccountModifier");
+    types.Add<EmailRegistrationFlowStateController>("EmailRegistrationFlowStateController");
+    types.Add<EmailRegistrationView>("EmailRegistrationView");
+    types.Add<ErrorDisplayer>("ErrorDisplayer");
+    types.Add<ParentalGateView>("ParentalGateView");
+    types.Add<ParentalGateController>("ParentalGateController");
+    types.Add<ParentCornerManager>("ParentCornerManager");
+    types.Add<ParentCornerMenu>("ParentCornerMenu");
+    types.Add<TabView>("TabView");
+    types.Add<TabViewManager>("TabViewManager");
+    types.Add<ProfileAvatar>("ProfileAvatar");
+    types.Add<ProfileCreateFlowStateController>("ProfileCreateFlowStateController");
+    types.Add<ProfileManagementMenu>("ProfileManagementMenu");
+    types.Add<ProfileMenu>("ProfileMenu");
+    types.Add<ProfileSelectionView>("ProfileSelectionView");
+    types.Add<ProfileSwitcher>("ProfileSwitcher");
+    types.Add<ProfileView>("ProfileView");
+    types.Add<TimedButton>("TimedButton");
     types.Add<UIFader>("UIFader");
     types.Add<UIColorSkinner>("UIColorSkinner");
     types.Add<SpriteMasker>("SpriteMasker");

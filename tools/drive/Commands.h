@@ -29,6 +29,10 @@ std::vector<Command> BoardCommands();
 /// Throws `Failure` when the word is no number.
 float ToNumber(const std::string& word);
 
+/// Waits until a finger can reach the object and it holds still. Throws `Failure` when that does not happen.
+Vec2 WaitForTapPoint(Session& session, const std::string& path);
+
+void AnswerGate(Session& session, Words arguments);
 void RunMonkey(Session& session, Words arguments);
 void Dump(Session& session, Words arguments);
 

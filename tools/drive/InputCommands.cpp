@@ -27,26 +27,6 @@ Vec2 PointAt(Words place)
     return {ToNumber(place[0]), static_cast<float>(Screen::Height()) - ToNumber(place[1])};
 }
 
-Vec2 WaitForTapPoint(Session& session, const std::string& path)
-{
-    std::optional<Vec2> point;
-    // It must hold still, or it would slide out from under the finger.
-    const auto isSteady = [&] {
-        const auto before = std::exchange(point, FindTapPoint(path));
-        return before && point && glm::distance(*before, *point) < 2.0F;
-    };
-    if (session.RunUntil(isSteady)) {
-        return *point;
-    }
-    const SceneObject& object = FindObject(path);
-    if (!object.IsActiveInHierarchy()) {
-        throw Failure(object.Path() + " is hidden");
-    }
-    const SceneObject* cover = GetEventSystem().Raycast(ScreenPositionOf(object));
-    throw Failure(fmt::format("no tap reaches {}; at its position it would hit {}", object.Path(),
-                              cover != nullptr ? cover->Path() : "nothing"));
-}
-
 void Press(Session& session, Words place)
 {
     session.Press(place.size() == 1 ? WaitForTapPoint(session, place[0]) : PointAt(place));
@@ -73,6 +53,26 @@ void Strike(Session& session, Words arguments)
 
 }  // namespace
 
+Vec2 WaitForTapPoint(Session& session, const std::string& path)
+{
+    std::optional<Vec2> point;
+    // It must hold still, or it would slide out from under the finger.
+    const auto isSteady = [&] {
+        const auto before = std::exchange(point, FindTapPoint(path));
+        return before && point && glm::distance(*before, *point) < 2.0F;
+    };
+    if (session.RunUntil(isSteady)) {
+        return *point;
+    }
+    const SceneObject& object = FindObject(path);
+    if (!object.IsActiveInHierarchy()) {
+        throw Failure(object.Path() + " is hidden");
+    }
+    const SceneObject* cover = GetEventSystem().Raycast(ScreenPositionOf(object));
+    throw Failure(fmt::format("no tap reaches {}; at its position it would hit {}", object.Path(),
+                              cover != nullptr ? cover->Path() : "nothing"));
+}
+
 std::vector<Command> InputCommands()
 {
     return {
@@ -83,6 +83,7 @@ std::vector<Command> InputCommands()
         {"release", [](Session& session, Words) { session.Release(); }},
         {"type TEXT...", Type},
         {"key NAME [SECONDS]", Strike},
+        {"answer-gate [wrongly]", AnswerGate},
         {"monkey COUNT", RunMonkey},
     };
 }

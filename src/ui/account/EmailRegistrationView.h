@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "shell/views/View.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace VEXO::Castellune {
+
+class ErrorDisplayer;
+
+/// The form that asks a parent for an e-mail address and the newsletter choice. It stores nothing.
+class EmailRegistrationView final : public View {
+public:
+    static void Describe(TypeBuilder<EmailRegistrationView>& type);
+
+    const std::string& Email() const;
+    bool Newsletter() const;
+    std::string ErrorMessage() const;
+    void SetErrorMessage(std::string message);
+
+    void OnValidateClicked() { onValidateClick.Raise(Email()); }
+    void OnNewsletterValueChanged(bool value) { onNewsletterValueChanged.Raise(value); }
+    void OnSkipClicked() { onSkip.Raise(); }
+
+    Event<const std::string&> onValidateClick;
+    Event<bool> onNewsletterValueChanged;
+    Event<> onSkip;
+
+private:
+    void OnStart() override;
+
+    Handle<InputField> inputField;
+    Handle<Text> placeholder;
+    Handle<ErrorDisplayer> errorDisplayer;
+    Handle<Toggle> newsletter;
+    Handle<Button> validate;
+    Handle<Button> skip;
+};
+
+}  // namespace VEXO::Castellune

@@ -1,0 +1,140 @@
+#include "ui/flow/StateMachine.h"
+
+#include "engine/reflection/TypeBuilder.h"
+
+namespace VEXO::IntroMenu::Flow {
+namespace {
+
+/// Visits the machines nested in `outer` at any depth, then `outer` itself.
+void ForEachMachine(SubStateMachineBase& outer, const std::function<void(SubStateMachineBase&)>& visit)
+{
+    for (SubStateMachineBase* machine : outer.GetSubStateMachineBaseEnumerable()) {
+        if (machine == &outer) {
+            visit(outer);
+        } else {
+            ForEachMachine(*machine, visit);
+        }
+    }
+}
+
+}  // namespace
+
+void StateMachine::Describe(TypeBuilder<StateMachine>& type)
+{
+    type.Base<SubStateMachineBase>()
+        .Field("stateParentGate", &StateMachine::stateParentGate)
+        .Field("parentalGateSuccessTrigger", &StateMachine::parentalGateSuccessTrigger)
+        .Field("parentalGateFailTrigger", &StateMachine::parentalGateFailTrigger)
+        .Property("parentalGatePassed", &StateMachine::parentalGatePassed);
+}
+
+void StateMachine::Instantiate(Transform* container, IInstantiator& instantiator)
+{
+    for (StateBase* leaf : GetStateBaseEnumerable()) {
+        dynamic_cast<State&>(*leaf).Instantiate(container, instantiator);
+        leaf->OnEnter.Add(this, &StateMachine::ResetParentalGatePassed_Conditional);
+    }
+    stateParentGate->Instantiate(container, instantiator);
+}
+
+void StateMachine::Init()
+{
+    ForEachMachine(*this, [this](SubStateMachineBase& machine) {
+        machine.OnParentalGateRequested.AddOnce(this, &StateMachine::RequestParentalGate);
+    });
+    stateParentGate->OnSuccess.AddOnce(this, &StateMachine::ParentalGateSuccess);
+    stateParentGate->OnFail.AddOnce(this, &StateMachine::ParentalGateFailed);
+    SetCurrentNode(nullptr);
+    returnOnFail = accessOnSuccess = stateMachine = nullptr;
+    parentalGatePassed = false;
+    triggerRequested.clear();
+}
+
+void StateMachine::StartStateMachine(Component& runner)
+{
+    StartSubStateMachine(parentalGatePassed);
+    runner.Start(Run(this));
+}
+
+void StateMachine::StartStateMachineAt(const std::string& stateName, Component& runner)
+{
+    StartSubStateMachineAt(stateName, parentalGatePassed);
+    runner.Start(Run(this));
+}
+
+void StateMachine::Clean()
+{
+    for (StateBase* leaf : GetStateBaseEnumerable()) {
+        leaf->Clean();
+    }
+    if (stateParentGate) {
+        stateParentGate->Clean();
+    }
+    ForEachMachine(*this, [](SubStateMachineBase& machine) { machine.SubStateMachineBase::Clean(); });
+}
+
+Routine StateMachine::Run(Handle<ITriggerHandler> handler)
+{
+    while (const Handle<IRunnable> node = CurrentNode().As<IRunnable>()) {
+        co_await node->Run(handler);
+        ActivateTrigger(std::string(handler->TriggerRequested()));
+    }
+}
+
+void StateMachine::ActivateTrigger(const std::string& trigger)
+{
+    auto* gate = CurrentNode().As<StateParentGate>();
+    if (gate != nullptr && trigger == parentalGateSuccessTrigger) {
+        gate->Success();
+    } else if (gate != nullptr && trigger == parentalGateFailTrigger) {
+        gate->Fail();
+        // A gate in front of the start state has nothing to go back to, so it asks again.
+        if (CurrentNode() == gate) {
+            gate->Enter();
+        }
+    } else {
+        ActivateTrigger(trigger, false);
+    }
+}
+
+bool StateMachine::RequestParentalGate(SubStateMachineBase& machine, StateBase* left, StateBase& wanted)
+{
+    if (parentalGatePassed) {
+        return false;
+    }
+    returnOnFail = left;
+    accessOnSuccess = &wanted;
+    stateMachine = &machine;
+    machine.SetCurrentNode(nullptr);  // It has been left already.
+    machine.ForceJumpWithoutCheck(*stateParentGate);
+    return true;
+}
+
+void StateMachine::ParentalGateSuccess()
+{
+    LeaveGate(*accessOnSuccess, true);
+}
+
+void StateMachine::ParentalGateFailed()
+{
+    if (returnOnFail) {
+        LeaveGate(*returnOnFail, false);
+    }
+}
+
+void StateMachine::LeaveGate(StateBase& target, bool passed)
+{
+    stateMachine->ForceJumpWithoutCheck(target);
+    returnOnFail = accessOnSuccess = stateMachine = nullptr;
+    parentalGatePassed = passed;
+}
+
+void StateMachine::ResetParentalGatePassed_Conditional(Node& node)
+{
+    const auto* state = dynamic_cast<IParentalGateInfo*>(&node);
+    if (state != nullptr && !state->IsParentalGateNeeded()) {
+        parentalGatePassed = false;
+    }
+}
+
+}  // namespace VEXO::IntroMenu::Flow

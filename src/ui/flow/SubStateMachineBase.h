@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/flow/State.h"
+
+namespace VEXO::IntroMenu::Flow {
+
+/// A state that holds states, of which one is current. Its own links count before those of the current state.
+class SubStateMachineBase : public StateBase {
+public:
+    static void Describe(TypeBuilder<SubStateMachineBase>& type);
+
+    const Asset<NodeBase>& CurrentNode() const { return current; }
+    void SetCurrentNode(NodeBase* node) { current = node; }
+    /// Null before the start, at the gate and at the end.
+    StateBase* Current() const { return current.As<StateBase>(); }
+
+    /// The states that are no machines: its own, then those of the machines in it, at any depth.
+    std::vector<StateBase*> GetStateBaseEnumerable() const;
+    /// The machines directly in it, then itself.
+    std::vector<SubStateMachineBase*> GetSubStateMachineBaseEnumerable();
+
+    bool HasLinkTriggeredBy(const std::string& trigger) const override;
+    /// These two throw `ArgumentOutOfRangeError` for a trigger that neither it nor its current state has.
+    NodeBase& operator[](const std::string& trigger) const override;
+    void ActivateTrigger(const std::string& trigger, bool gatePassed);
+    std::vector<std::string> Triggers() const override;
+
+    /// These two throw `InvalidOperationError` when there is no such state.
+    void StartSubStateMachine(bool gatePassed);
+    void StartSubStateMachineAt(const std::string& stateName, bool gatePassed);
+    void JumpToWithParentalCheck(NodeBase& target, bool gatePassed);
+    void ForceJumpWithoutCheck(NodeBase& target);
+
+    void Clean() override;
+
+    /// The first is the start.
+    std::vector<Asset<StateBase>> states;
+    /// With the state being left, if any, and the one wanted. The answer tells whether the gate has taken over.
+    Query<bool, SubStateMachineBase&, StateBase*, StateBase&> OnParentalGateRequested;
+    Event<> EndReached;
+
+private:
+    void LeaveCurrent() const;
+    void Reach(NodeBase& target, bool gatePassed);
+    std::string UnknownTrigger(const std::string& trigger) const;
+
+    Asset<NodeBase> current;
+};
+
+}  // namespace VEXO::IntroMenu::Flow
