@@ -1,7 +1,5 @@
 #include "services/debug/ChessPieceDebugMenu.h"
 
-#include <map>
-
 #include "engine/reflection/TypeBuilder.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/items/ChessPiece.h"
@@ -35,13 +33,7 @@ void DebugPanel::Describe(TypeBuilder<DebugPanel>& type)
 
 void DebugPanel::SetPieceUIstate(bool isOn, const std::string& id)
 {
-    static const std::map<std::string, std::string> Names = {{"p", "pawn"},   {"r", "rook"}, {"b", "bishop"},
-                                                             {"n", "knight"}, {"k", "king"}, {"q", "queen"}};
-    Handle entry = pieceSwitcherUI->GetChessPieceView(id);
-    if (!entry && Names.contains(id)) {
-        entry = pieceSwitcherUI->GetChessPieceView(Names.at(id));
-    }
-    entry->object().SetActive(isOn);
+    Handle(pieceSwitcherUI->GetChessPieceView(id))->object().SetActive(isOn);
 }
 
 }  // namespace VEXO::Castellune

@@ -39,7 +39,6 @@ public:
     void ToggleKnight(bool isOn) { SetPieceUIstate(isOn, "n"); }
     void ToggleKing(bool isOn) { SetPieceUIstate(isOn, "k"); }
     void ToggleQueen(bool isOn) { SetPieceUIstate(isOn, "q"); }
-    /// A piece's letter also finds the entry whose id is that piece's name.
     void SetPieceUIstate(bool isOn, const std::string& id);
 
 private:
