@@ -32,7 +32,7 @@ protected:
         GetScenes().SetActive(LoadScene(R"(
 objects:
   - { name: Saves, template: saves/SaveSystem }
-  - { name: Bag, template: inventory/InventorySystem }
+  - { name: Bag, components: { InventorySystemInstaller: {}, InventorySystem: {} } }
   - { name: Chess, template: analytics/ChessAnalytics }
   - name: Systems
     components:

@@ -84,8 +84,8 @@ TEST_F(AnalyticsHub, LoggerWritesEventsUntilItIsDisabled)
 
 TEST_F(AnalyticsHub, AWorldsFirstEndAlsoReportsTimeAndCrowns)
 {
-    auto& chess =
-        Place<ChessAnalyticsMgr>("ChessAnalyticsMgr: {}", "{ name: Bag, template: inventory/InventorySystem }");
+    auto& chess = Place<ChessAnalyticsMgr>(
+        "ChessAnalyticsMgr: {}", "{ name: Bag, components: { InventorySystemInstaller: {}, InventorySystem: {} } }");
     Inventory& inventory = *Get<InventorySystem>("Bag").GetInventory();
     const auto crown = GetResources().Load<Item>("inventory/items/Crown");
     inventory.AddItem(crown, 3);
