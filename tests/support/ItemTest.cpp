@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Resources.h"
+#include "engine/reflection/Json.h"
 #include "engine/storage/Preferences.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/saves/SaveSystem.h"
@@ -12,36 +13,16 @@
 
 namespace VEXO::Castellune {
 
-ItemTest::ItemTest()
+namespace {
+
+/// The objects of the world-system scene, written in one line.
+std::string SharedSystems()
 {
-    WriteContent("test/Counter.yaml", R"(
-components:
-  CounterView: {}
-  InventoryItemCounterView: { counterView: ., refreshOnUpdate: false }
-children:
-  - { name: Empty, components: { Image: {} } }
-  - { name: Number, components: { Text: {} } })");
-    WriteContent("test/Systems.yaml", R"(
-children:
-  - { name: Camera, components: { Camera: {} } }
-  - name: Screen
-    template: ui/kit/Screen
-    children:
-      - { name: Coins, template: test/Counter, components: { InventoryItemCounterView: { item: inventory/items/Coin } } }
-      - { name: Crowns, template: test/Counter, components: { InventoryItemCounterView: { item: inventory/items/Crown } } }
-      - { name: Bag, template: ui/kit/IconButton }
-  - name: Items
-    template: items/ItemSystem
-    components:
-      BoardPieceItemSystem: { inventoryButton: /Screen/Bag, coinCounter: /Screen/Coins, crownCounter: /Screen/Crowns }
-    children:
-      - { name: Coins, components: { BoardPieceItemCoinAnimator: { coins: /Screen/Coins } } }
-      - { name: Crowns, components: { BoardPieceItemCrownAnimator: { crownCounter: /Screen/Crowns } } }
-      - { name: Collectables, components: { BoardPieceItemCollectableAnimator: { inventoryButton: /Screen/Bag } } }
-  - { name: Worlds, components: { WorldSystem: {}, WorldSystemInstaller: {} } }
-  - { name: Spots, template: trading/SpotSystem }
-  - { name: Outfits, template: items/OutfitSystem })");
+    const std::string list = ToJson(*GetResources().FindDocument("scenes/WorldSystem")->Find("objects"));
+    return list.substr(1, list.size() - 2);
 }
+
+}  // namespace
 
 void ItemTest::Play(const BoardSketch& sketch)
 {
@@ -50,11 +31,7 @@ void ItemTest::Play(const BoardSketch& sketch)
     GetScenes().FillPersistent(*GetResources().FindDocument("Persistent"));
     GetScenes().Persistent().GetContainer().Resolve<ProfileManager>().CurrentProfile();
     GetAudio().onPlayed.Add(nullptr, [this](const AudioClip& clip, float) { sounds.push_back(clip.name); });
-    board = &LoadBoard(played,
-                       "{ name: Saves, template: saves/SaveSystem }, "
-                       "{ name: Inventory, template: inventory/InventorySystem }, "
-                       "{ template: saves/AutoSave, components: { SaveAutoSystem: { saveSystem: /Saves } } }, "
-                       "{ name: Systems, template: test/Systems }");
+    board = &LoadBoard(played, SharedSystems());
     hero = &PieceNamed("Hero");
     RunFrames(2);
 }
@@ -85,17 +62,17 @@ void ItemTest::Give(const std::string& itemName, int amount)
 
 int ItemTest::Shown(const std::string& counterName)
 {
-    return Get<InventoryItemCounterView>("Systems/Screen/" + counterName).Amount();
+    return Get<InventoryItemCounterView>("PlayScreen/Hud/" + counterName).Amount();
 }
 
 BoardPieceItemSystem& ItemTest::ItemSystem()
 {
-    return Get<BoardPieceItemSystem>("Systems/Items");
+    return Get<BoardPieceItemSystem>("ItemSystem");
 }
 
 void ItemTest::SaveNow()
 {
-    Get<SaveSystem>("Saves").Save();
+    Get<SaveSystem>("SaveSystem").Save();
     GetPreferences().Save();
 }
 

@@ -1,5 +1,5 @@
-// The fixture for tests of items and traders: a board with the game's own item, trading, outfit and save systems, under
-// a bare play screen that has only the two counters and the inventory button.
+// The fixture for tests of items and traders: a board without rulers, in one scene with the game's own systems and play
+// screen.
 #pragma once
 
 #include "support/BoardTest.h"
@@ -11,8 +11,6 @@ class BoardPieceItemSystem;
 
 class ItemTest : public BoardTest {
 protected:
-    ItemTest();
-
     /// The map's 'R' is the hero.
     void Play(const BoardSketch& sketch);
     /// Loses whatever has not been saved, and plays the same board again.
@@ -22,7 +20,7 @@ protected:
     /// A legend entry for a copy of a template, with a saver, under that name.
     static std::string Placed(const std::string& name, const std::string& templatePath, const std::string& more = {});
 
-    Inventory& Bag() { return *Get<InventorySystem>("Inventory").GetInventory(); }
+    Inventory& Bag() { return *Get<InventorySystem>("InventorySystem").GetInventory(); }
     int Held(const std::string& itemName) { return Bag().GetHeldAmount(ItemNamed(itemName)); }
     /// Also shows it on the counters.
     void Give(const std::string& itemName, int amount);

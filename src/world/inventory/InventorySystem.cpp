@@ -11,10 +11,7 @@ namespace VEXO {
 
 void InventorySystem::Describe(TypeBuilder<InventorySystem>& type)
 {
-    type.Base<Component>()
-        .Inject(&InventorySystem::settings)
-        .Property("Inventory", &InventorySystem::GetInventory)
-        .Method("AmountOf", &InventorySystem::AmountOf);
+    type.Base<Component>().Inject(&InventorySystem::settings).Property("Inventory", &InventorySystem::GetInventory);
 }
 
 void InventorySystem::SetInventory(Inventory* value)

@@ -61,7 +61,6 @@ private:
     void OnSceneLoaded(const Scene& scene);
     void OnItemAmounted(Item* item, Vec2i slot, int amount);
     void Relay(Inventory::ItemDelegate& from, InventoryItemDelegate& to);
-    int AmountOf(Item* item) const { return inventory->GetHeldAmount(item); }
 
     Handle<Settings> settings;
     Asset<Inventory> inventory;

@@ -28,8 +28,8 @@ protected:
     /// Loads the records as a save system does.
     void Restore(const std::vector<std::string>& records)
     {
-        auto& saver = Get<InventorySaver>("Inventory");
-        auto& saves = Get<SaveSystem>("Saves");
+        auto& saver = Get<InventorySaver>("InventorySystem");
+        auto& saves = Get<SaveSystem>("SaveSystem");
         saves.Record().SetSaveEntityData(saver.SaveGuid(), fmt::format(R"({{"items": [{}]}})", Join(records, ",")));
         saves.LoadEntity(saver);
     }
@@ -46,7 +46,7 @@ TEST_F(InventorySavingTest, EveryChangeSurvivesACrashEvenTwoInOneFrame)
 
     CrashAndPlayAgain();
     EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Rook")), Vec2i(1, 0));
-    EXPECT_EQ(Shown("Crowns"), 2);
+    EXPECT_EQ(Shown("CrownCounter"), 2);
     const Profile& profile = *GetScenes().Persistent().GetContainer().Resolve<ProfileManager>().SelectedProfile();
     EXPECT_EQ(profile.Read<CrownSaver::CrownDataHolder>("crownCount").count, 2);
 }

@@ -20,7 +20,7 @@ protected:
                           "children: [{ template: PiecesMode/Rook_Renderer }]"}}});
     }
 
-    BoardPieceOutfitterSystem& System() { return Get<BoardPieceOutfitterSystem>("Systems/Outfits"); }
+    BoardPieceOutfitterSystem& System() { return Get<BoardPieceOutfitterSystem>("OutfitSystem"); }
     static ProfileManager& Profiles() { return GetScenes().Persistent().GetContainer().Resolve<ProfileManager>(); }
     void Wear(const std::string& name) { System().SetOutfit(dynamic_cast<Outfit*>(ItemNamed(name))); }
     std::string Worn() { return System().GetOutfit()->name; }

@@ -2,6 +2,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/objects/Instantiate.h"
 #include "support/ItemTest.h"
+#include "ui/inventory/InventoryMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemAnimator.h"
 #include "world/pickups/BoardPieceItemSpawner.h"
@@ -37,11 +38,11 @@ TEST_F(PickUpTest, CoinsAreCountedAsTheHeroPassesAndShownWhenTheyBurst)
     StartRoutine(Move(4, 0));
     ASSERT_TRUE(RunUntil([&] { return Held("Coin") == 1; }));
     EXPECT_LT(hero->WorldPosition().x, 2.5F);
-    EXPECT_EQ(Shown("Coins"), 0);
+    EXPECT_EQ(Shown("CoinCounter"), 0);
     EXPECT_TRUE(ItemSystem().IsPickingItem());
 
     Settle();
-    EXPECT_EQ(Shown("Coins"), 2);
+    EXPECT_EQ(Shown("CoinCounter"), 2);
     EXPECT_EQ(ItemsOnBoard(), 0);
     EXPECT_EQ(board->Pieces().size(), 1U);
     MoveTo(0, 0);
@@ -68,12 +69,12 @@ TEST_F(PickUpTest, FlyingCopiesMakeTheirOwnSoundAndLeaveNothingBehind)
               {'k', Placed("Key", "items/Key")}, {'s', "template: items/Shell"}, {'w', "template: items/Crown"}}});
     MoveTo(3, 0);
     EXPECT_EQ(Camera::Main()->object().ChildCount(), 3);
-    EXPECT_EQ(Shown("Crowns"), 0);
+    EXPECT_EQ(Shown("CrownCounter"), 0);
     RunSeconds(3.0F);
 
     EXPECT_EQ(Heard("KeyFound"), 1);
     EXPECT_EQ(Heard("Collect"), 1);
-    EXPECT_EQ(Shown("Crowns"), 1);
+    EXPECT_EQ(Shown("CrownCounter"), 1);
     EXPECT_EQ(Camera::Main()->object().ChildCount(), 0);
 }
 
@@ -99,10 +100,24 @@ TEST_F(PickUpTest, ASynchronousAnimationHoldsTheOpponentsUntilItEndsEvenByFailin
 
     MoveTo(1, 0);
     RunSeconds(1.0F);
-    ASSERT_EQ(Shown("Coins"), 1);
+    ASSERT_EQ(Shown("CoinCounter"), 1);
     EXPECT_TRUE(ItemSystem().IsPickingItem());
     Settle();
     EXPECT_TRUE(TakeError("broken animation"));
+}
+
+TEST_F(PickUpTest, TheInventoryIsUnlockedEvenWhenAnOutfitsCelebrationIsCutShort)
+{
+    Play({.map = {"Ro"}, .legend = {{'o', "template: items/OutfitWizard"}}});
+    const auto& menu = Get<InventoryMenuView>("PlayScreen/Inventory");
+    MoveTo(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return menu.Visible(); }));
+    EXPECT_FALSE(menu.Interactable());
+
+    ObjectAt("ItemSystem").SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(menu.Interactable());
+    EXPECT_FALSE(ItemSystem().IsPickingItem());
 }
 
 TEST_F(PickUpTest, AnEatenEnemyGivesItsItemAndThenItsFallBack)
@@ -136,7 +151,7 @@ TEST_F(PickUpTest, EveryWayOfSpawningAddsItsAmountAndCleansUp)
     Finish(ItemSystem().SpawnAndPickUp(coin, board, CentreOf(1, 0), true, true));
     Finish(ItemSystem().SpawnAndPickUp(coin, board, CentreOf(1, 0), Vec3(0.5F), true, true));
     Finish(ItemSystem().SpawnAndPickUp(coin, board, CentreOf(1, 0), Vec3(0.5F), 3, true, true));
-    EXPECT_EQ(Shown("Coins"), 6);
+    EXPECT_EQ(Shown("CoinCounter"), 6);
     EXPECT_EQ(Heard("Coin"), 6);
     EXPECT_TRUE(board->GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive).empty());
 }
@@ -149,7 +164,7 @@ TEST_F(PickUpTest, PaidCoinsLeaveTheCounterOneByOne)
         StartRoutine(ItemSystem().SpawnAndPay(ItemNamed("Coin"), board, CellAt(1, 0), 3, 1, true, true));
     EXPECT_EQ(Held("Coin"), 7);
     for (const int shown : {9, 8, 7}) {
-        EXPECT_EQ(Shown("Coins"), shown);
+        EXPECT_EQ(Shown("CoinCounter"), shown);
         RunSeconds(0.4F);
     }
     EXPECT_TRUE(payment.IsRunning());
@@ -167,7 +182,7 @@ TEST_F(PickUpTest, CrownsAreKeptAndNobodyPaysMoreThanIsHeld)
     Finish(ItemSystem().SpawnAndPay(ItemNamed("Crown"), board, CellAt(1, 0), 5, 1, true, true));
     EXPECT_TRUE(TakeError("Impossible to pay 5 Crown items. You only have 4"));
     EXPECT_EQ(Held("Crown"), 4);
-    EXPECT_EQ(Shown("Crowns"), 4);
+    EXPECT_EQ(Shown("CrownCounter"), 4);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "engine/objects/Instantiate.h"
 #include "presentation/animators/ChessPieceAnimator.h"
 #include "support/ItemTest.h"
+#include "ui/tray/ChessPieceView.h"
 #include "world/trading/BoardJail.h"
 #include "world/trading/BoardShop.h"
+#include "world/trading/BoardTraderBeaconGroupGoal.h"
 #include "world/trading/BoardTradingSpot.h"
 
 namespace VEXO::Castellune {
@@ -93,7 +95,7 @@ TEST_F(TradingTest, ADoorIsPaidAtOnceButOpensOnlyAfterItsAnimation)
     EXPECT_FALSE(PieceNamed("Trader").Walkable());
     ASSERT_TRUE(RunUntil([&] { return !move.IsRunning(); }));
     EXPECT_TRUE(PieceNamed("Trader").Walkable());
-    EXPECT_EQ(Shown("Coins"), 2);
+    EXPECT_EQ(Shown("CoinCounter"), 2);
 
     Give("Coin", 5);
     StepOff();
@@ -124,13 +126,40 @@ TEST_F(TradingTest, EachTradeAtAJailGivesOnePieceAndASpentJailLeavesTheBoard)
         StepOnSpot();
         StepOff();
         EXPECT_EQ(Held("Piece_Rook"), rooks);
-        PieceNamed("Trader").object().SetActive(true);  // No animator of this bare screen shows it again.
     }
     SaveNow();
 
     CrashAndPlayAgain();
     EXPECT_FALSE(board->ContainsPiece(&PieceNamed("Trader")));
     EXPECT_FALSE(Trader<BoardJail>().Prisonner()->object().IsActiveSelf());
+}
+
+TEST_F(TradingTest, LostPiecesComeBackForTheMinimumAndForEachOpenJail)
+{
+    Play(
+        {.map = {"abc", "...", "R.x"},
+         .legend = {{'a', "name: Open, template: trading/jails/Rook, components: { BoardJail: { open: true } }"},
+                    {'b', "name: Shut, template: trading/jails/Rook"},
+                    {'c', "name: Other, template: trading/jails/Queen"},
+                    {'x',
+                     "components: { RestorePieceLoss: { minPieceCountAtLevelStart: 1, jailDoors: [../Open, ../Shut] }, "
+                     "RestorePieceLoss#2: { jailDoors: [../Other, ../Shut] } }"}}});
+    EXPECT_TRUE(TakeError("Multiple piecess but of different types Piece_Queen Piece_Rook"));
+    EXPECT_EQ(Held("Piece_Rook"), 2);
+    const auto& entry = Get<ChessPieceView>("PlayScreen/Hud/Tray/RookEntry");
+    EXPECT_EQ(entry.Amount(), 2);
+    EXPECT_TRUE(entry.Visible());
+}
+
+TEST_F(TradingTest, ABeaconGoalIsMetExactlyWhileItsTraderCanBePaid)
+{
+    PlayWith("trading/KeyDoor", "BoardTraderBeaconGroupGoal: { trader: . }");
+    const auto& goal = Trader<BoardTraderBeaconGroupGoal>();
+    EXPECT_FALSE(goal.Accomplished());
+    Give("Key", 2);
+    EXPECT_TRUE(goal.Accomplished());
+    StepOnSpot();
+    EXPECT_FALSE(goal.Accomplished());
 }
 
 TEST_F(TradingTest, ASellerGreetsRestocksAndSleepsWhenSoldOut)
@@ -182,14 +211,14 @@ TEST_F(TradingTest, ASellerWithoutAMachineHopsOnTheSpot)
 TEST_F(TradingTest, BubblesArePooledAndComeBackWhenTheirSpotGoes)
 {
     Play({.map = {"TTTTTTTTTTT", "...........", "R.........."}, .legend = {{'T', "template: trading/KeyDoor"}}});
-    SceneObject& pool = ObjectAt("Systems/Spots/Pool");
+    SceneObject& pool = ObjectAt("TradingSpotSystem/Pool");
     EXPECT_EQ(pool.ChildCount(), 9);
 
     DestroyNow(board->GetComponentInChildren<BoardTradingSpot>());
     EXPECT_EQ(pool.ChildCount(), 10);
 
     DestroyNow(&board->object());
-    Instantiate(GetResources().Load<SceneObject>("trading/KeyDoor"), &ObjectAt("Systems"));
+    Instantiate(GetResources().Load<SceneObject>("trading/KeyDoor"), &ObjectAt("Pieces"));
     EXPECT_EQ(pool.ChildCount(), 9);
 }
 
