@@ -137,9 +137,13 @@ void ChessPieceView::OnPointerDown(const PointerEvent& event)
     onPointerDown.Raise(*this, event.worldPosition);
 }
 
-void ChessPieceView::OnBeginDrag(const PointerEvent& /*event*/)
+void ChessPieceView::OnBeginDrag(const PointerEvent& event)
 {
     isDraging = true;
+    // A quick finger has left the entry before its move counts as a drag.
+    if (!event.hit || !event.hit->IsWithin(object())) {
+        OnPointerExit(event);
+    }
 }
 
 void ChessPieceView::OnPointerExit(const PointerEvent& event)
