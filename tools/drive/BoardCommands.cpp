@@ -45,36 +45,14 @@ bool IsAtRest()
            std::ranges::none_of(GetScenes().FindAll<BoardController>(), [](auto* each) { return IsBusy(*each); });
 }
 
-void Settle(Session& session, Words = {})
+void TapCellAt(Session& session, Words place)
 {
-    constexpr int FramesToBegin = 2;
-    session.RunFrames(FramesToBegin);
-    if (!session.RunUntil(IsAtRest)) {
-        throw Failure("the hero's turn did not come");
-    }
-}
-
-void TapCell(Session& session, Words place)
-{
-    const Vec3i cell(RoundToInt(ToNumber(place[0])), RoundToInt(ToNumber(place[1])), 0);
-    Vec2 point;
-    const SceneObject* hit = nullptr;
-    const auto reachesBoard = [&] {
-        point = Vec2(Handle(Camera::Main())->WorldToScreen(Require<Board>("board").CellToWorldCentered(cell)));
-        const Rect screen{0.0F, 0.0F, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-        hit = screen.Contains(point) ? GetEventSystem().Raycast(point) : nullptr;
-        return hit != nullptr && hit->GetComponentInParent<Board>() != nullptr;
-    };
-    if (!session.RunUntil(reachesBoard)) {
-        throw Failure(
-            fmt::format("no tap reaches that cell; it would hit {}", hit != nullptr ? hit->Path() : "nothing"));
-    }
-    session.Tap(point);
+    TapCell(session, Vec3i(RoundToInt(ToNumber(place[0])), RoundToInt(ToNumber(place[1])), 0));
 }
 
 void PlayCell(Session& session, Words place)
 {
-    TapCell(session, place);
+    TapCellAt(session, place);
     Settle(session);
 }
 
@@ -94,13 +72,39 @@ void OpenChunk(Session& session, Words arguments)
 
 }  // namespace
 
+void Settle(Session& session)
+{
+    constexpr int FramesToBegin = 2;
+    session.RunFrames(FramesToBegin);
+    if (!session.RunUntil(IsAtRest)) {
+        throw Failure("the hero's turn did not come");
+    }
+}
+
+void TapCell(Session& session, Vec3i cell)
+{
+    Vec2 point;
+    const SceneObject* hit = nullptr;
+    const auto reachesBoard = [&] {
+        point = Vec2(Handle(Camera::Main())->WorldToScreen(Require<Board>("board").CellToWorldCentered(cell)));
+        const Rect screen{0.0F, 0.0F, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        hit = screen.Contains(point) ? GetEventSystem().Raycast(point) : nullptr;
+        return hit != nullptr && hit->GetComponentInParent<Board>() != nullptr;
+    };
+    if (!session.RunUntil(reachesBoard)) {
+        throw Failure(
+            fmt::format("no tap reaches that cell; it would hit {}", hit != nullptr ? hit->Path() : "nothing"));
+    }
+    session.Tap(point);
+}
+
 std::vector<Command> BoardCommands()
 {
     return {
         {"open-chunk SCENE", OpenChunk},
-        {"tap-cell X Y", TapCell},
+        {"tap-cell X Y", TapCellAt},
         {"play-cell X Y", PlayCell},
-        {"settle", Settle},
+        {"settle", [](Session& session, Words) { Settle(session); }},
     };
 }
 

@@ -25,12 +25,17 @@ std::vector<Command> RunCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> StateCommands();
 std::vector<Command> BoardCommands();
+std::vector<Command> BattleCommands();
 
 /// Throws `Failure` when the word is no number.
 float ToNumber(const std::string& word);
 
 /// Waits until a finger can reach the object and it holds still. Throws `Failure` when that does not happen.
 Vec2 WaitForTapPoint(Session& session, const std::string& path);
+/// Waits until a finger can reach the cell, then taps it.
+void TapCell(Session& session, Vec3i cell);
+/// Waits until no scene loads, no board is being set up and the hero has ended its move.
+void Settle(Session& session);
 
 void AnswerGate(Session& session, Words arguments);
 void RunMonkey(Session& session, Words arguments);

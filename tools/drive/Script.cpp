@@ -17,7 +17,7 @@ constexpr std::size_t DeepestInclusion = 32;
 
 Command FindCommand(const std::string& name)
 {
-    for (const auto topic : {RunCommands, InputCommands, StateCommands, BoardCommands}) {
+    for (const auto topic : {RunCommands, InputCommands, StateCommands, BoardCommands, BattleCommands}) {
         for (const Command& command : topic()) {
             if (Split(command.usage, ' ').front() == name) {
                 return command;

@@ -4,25 +4,40 @@
 #include "engine/graphics/Screen.h"
 #include "engine/picking/Collider.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/renderers/SpriteRenderer.h"
 #include "presentation/cameras/VirtualCamera.h"
 
 namespace VEXO::Castellune {
 
 void BattleFraming::Describe(TypeBuilder<BattleFraming>& type)
 {
-    type.Base<Component>().Field("margin", &BattleFraming::margin).Field("smallestSize", &BattleFraming::smallestSize);
+    type.Base<Component>()
+        .Field("border", &BattleFraming::border)
+        .Field("margin", &BattleFraming::margin)
+        .Field("smallestSize", &BattleFraming::smallestSize);
 }
 
 void BattleFraming::OnCreated()
 {
     Handle(GetComponent<VirtualCamera>())->onActivated.Add(this, [this](const Handle<VirtualCamera>&) { Frame(); });
+    if (border) {
+        constexpr float BothRims = 0.625F;
+        const Bounds cells = CellBounds();
+        border->transform().SetPosition(cells.center);
+        border->size = Vec2(cells.size) + BothRims;
+    }
+}
+
+Bounds BattleFraming::CellBounds() const
+{
+    return Handle(GetComponentInParent<Board>())->Navigation()->WorldBounds();
 }
 
 void BattleFraming::Frame()
 {
     // Figures stand taller than their cells, and bubbles higher still.
     constexpr float Headroom = 0.25F;
-    const Bounds cells = Handle(GetComponentInParent<Board>())->Navigation()->WorldBounds();
+    const Bounds cells = CellBounds();
     const Vec2 half = Vec2(cells.size) / 2.0F + margin;
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
     transform().SetPosition({cells.center.x, cells.center.y + Headroom, transform().Position().z});

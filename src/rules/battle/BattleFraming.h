@@ -2,6 +2,10 @@
 
 #include "board/Fwd.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace VEXO::Castellune {
 
 /// Fits the virtual camera on its object to the board above it whenever that camera is activated, so that every cell
@@ -15,6 +19,10 @@ public:
 private:
     void OnCreated() override;
 
+    Bounds CellBounds() const;
+
+    /// Optional: a nine-slice that is laid around the cells.
+    Handle<SpriteRenderer> border;
     /// In cells, on each side.
     Vec2 margin{2.0F, 1.1F};
     /// Keeps a small board from filling the screen with giants.
