@@ -1,0 +1,96 @@
+// Checks every file that ships, so that a fault shows here and not on a screen that no play happens to open.
+#include "engine/content/TreeBuilder.h"
+#include "engine/graphics/TextLayout.h"
+#include "localization/locales/LocaleManager.h"
+#include "localization/localizers/LocalizerManager.h"
+#include "localization/system/LocalizationManager.h"
+#include "support/ShellTest.h"
+
+namespace VEXO::Dorivaridazur {
+namespace {
+
+class ShippedContentTest : public ShellTest {
+protected:
+    /// Loads a resource without waking it, and notes what in it is localized.
+    void Inspect(const std::string& path)
+    {
+        const Value* document = GetResources().FindDocument(path);
+        if (document != nullptr && document->Find("objects") != nullptr) {
+            Scene& scene = *sleepingScenes.emplace_back(std::make_unique<Scene>(path, nullptr));
+            TreeBuilder builder;
+            builder.AddScene(*document, scene.Top());
+            builder.ReadFields();
+            NoteLocalizers(scene.Top());
+            return;
+        }
+        const Asset<Object> loaded = GetResources().Load<Object>(path);
+        EXPECT_TRUE(loaded) << path;
+        if (const auto* root = loaded.As<SceneObject>()) {
+            NoteLocalizers(*root);
+        } else if (auto* localizable = loaded.As<ILocalizable>()) {
+            LocalizerManager::Intialize(*localizable);
+            localizables.emplace_back(localizable);
+        }
+    }
+
+    void NoteLocalizers(const SceneObject& root)
+    {
+        for (Localizer* localizer : root.GetComponentsInChildren<Localizer>(Search::IncludeInactive)) {
+            localizer->Initialize();
+            localizers.push_back(localizer);
+        }
+    }
+
+    std::vector<std::unique_ptr<Scene>> sleepingScenes;
+    std::vector<Localizer*> localizers;
+    std::vector<Asset<ILocalizable>> localizables;
+};
+
+TEST_F(ShippedContentTest, EveryFileLoadsAndEveryKeyResolvesInEveryLanguage)
+{
+    for (const std::string& path : GetResources().List("")) {
+        Log::Guard([&] { Inspect(path); });
+    }
+    ASSERT_FALSE(localizers.empty());
+
+    auto& texts = Resolve<LocalizationManager>();
+    for (const auto& locale : Resolve<LocaleManager>().AvailableLocales()) {
+        Resolve<LocaleManager>().SetLocaleUI(*locale);
+        for (const Localizer* localizer : localizers) {
+            for (const auto& field : localizer->LocalizedFields()) {
+                EXPECT_TRUE(Log::Guard([&] { LocalizerManager::Write(field, *locale, texts); }))
+                    << localizer->object().Path();
+            }
+        }
+        for (const auto& localizable : localizables) {
+            Log::Guard([&] { Resolve<LocalizerManager>().Localize(*localizable); });
+        }
+    }
+}
+
+TEST_F(ShippedContentTest, EveryTextIsTranslatedAndTheFontsCanShowIt)
+{
+    auto& texts = Resolve<LocalizationManager>();
+    const auto englishKeys = texts.GetKeys(*Resolve<LocaleManager>().LocaleUI(), typeid(std::string));
+
+    for (const auto& locale : Resolve<LocaleManager>().AvailableLocales()) {
+        SCOPED_TRACE(locale->CultureName());
+        Resolve<LocaleManager>().SetLocaleUI(*locale);
+        EXPECT_THAT(texts.GetKeys(*locale, typeid(std::string)), testing::UnorderedElementsAreArray(englishKeys));
+
+        std::string all = locale->DisplayName();
+        for (const std::string& key : englishKeys) {
+            all += texts.Get<std::string>(key);
+        }
+        for (const Asset<Font>& font : {Font::Regular(), Font::Bold()}) {
+            for (const PlacedCharacter& placed : LayOutText(all, {.font = font}, {}).characters) {
+                EXPECT_TRUE(placed.character == '\n' || font->HasGlyph(placed.character))
+                    << all.substr(placed.offset, 20);
+            }
+        }
+    }
+    EXPECT_EQ(CountLogged("Key already in dictionnary") + CountLogged("Failed to parse"), 0);
+}
+
+}  // namespace
+}  // namespace VEXO::Dorivaridazur
