@@ -37,6 +37,8 @@ public:
 
     virtual void Deanimate();
     virtual void Animate();
+    /// Every frame of the open map: scenery that rests while out of view wakes as the map is dragged over it.
+    virtual void KeepStill() { Deanimate(); }
     /// Fills the empty links from the object and its active children.
     void AutoRetrieve();
 
@@ -66,7 +68,7 @@ private:
     bool autoRetrieval = false;
 };
 
-/// For an object whose figure is replaced during play, as the hero's is.
+/// For a piece, whose figure may be replaced during play.
 class MapDeanimatorPlayer final : public MapDeanimator {
 public:
     static void Describe(TypeBuilder<MapDeanimatorPlayer>& type);
@@ -76,6 +78,8 @@ public:
 
     void Deanimate() override;
     void Animate() override;
+    /// The board plays on under the map, and a figure that wakes for a move must be let finish it.
+    void KeepStill() override {}
 };
 
 }  // namespace VEXO

@@ -108,8 +108,9 @@ void MapView::SetOpen(bool open)
     }
 }
 
-void MapView::Deanimate(bool still)
+void MapView::Deanimate(bool value)
 {
+    still = value;
     for (const Handle<MapDeanimator>& deanimator : deanimators) {
         still ? deanimator->Deanimate() : deanimator->Animate();
     }
@@ -119,6 +120,11 @@ void MapView::OnUpdate()
 {
     if (camera) {
         MoveCamera();
+    }
+    if (still) {
+        for (const Handle<MapDeanimator>& deanimator : deanimators) {
+            deanimator->KeepStill();
+        }
     }
     if (closing && canvasGroup->Alpha() == 0.0F) {
         closing = false;

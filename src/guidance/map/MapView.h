@@ -39,7 +39,7 @@ public:
     void OnToggle();
     void OnClose();
     /// Stills the world, or lets it move again.
-    void Deanimate(bool still);
+    void Deanimate(bool value);
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -73,6 +73,7 @@ private:
     Vec3 dragTarget{0.0F};
     /// From a close until the overlay has faded out.
     bool closing = false;
+    bool still = false;
 };
 
 class MapViewSystemInstaller final : public Installer {

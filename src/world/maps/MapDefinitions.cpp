@@ -36,7 +36,7 @@ std::string Written(const std::vector<Vec2>& points, Conversion convert)
 std::optional<TiledProperty> ShapeProperty(const TiledObject& object)
 {
     const auto takesShape = [](const TiledProperty& property) {
-        return std::ranges::any_of(std::array{"$size", "$points", "$cells"}, [&](const char* placeholder) {
+        return std::ranges::any_of(std::array{"$size", "$bounds", "$points", "$cells"}, [&](const char* placeholder) {
             return property.value.find(placeholder) != std::string::npos;
         });
     };
@@ -174,6 +174,7 @@ Value MapDefinitions::Define(const TiledObject& object, const std::string& ident
         {"$id", identifier},
         {"$image", object.image},
         {"$size", Written(object.size)},
+        {"$bounds", fmt::format("{{ center: {}, size: {} }}", Written(object.position), Written(object.size))},
         {"$points", Written(object.points, std::identity())},
         {"$cells", Written(object.points, [&](Vec2 point) { return glm::floor(object.position + point); })}};
     TiledProperties properties = object.properties;
