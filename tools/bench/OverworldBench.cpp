@@ -1,8 +1,14 @@
-// A frame's own work is its update and its draw list: at most 1 ms, and hardly more on a huge board than on a small one.
+// A frame's own work is its update and its draw list: at most 1 ms, and hardly more on a huge board than on a small
+// one.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "app/Game.h"
 #include "bench/BenchRuntime.h"
+#include "board/model/Board.h"
+#include "board/pieces/BoardPiece.h"
+#include "board/pieces/BoardPiecePlayer.h"
+#include "board/session/BoardController.h"
 #include "engine/base/Text.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Stage.h"
@@ -12,7 +18,11 @@
 namespace VEXO::Castellune {
 namespace {
 
-/// An island of `side` by `side` cells, with `trees` trees and the six figures, seen at its lower left corner.
+constexpr float FrameTime = 1.0F / 30.0F;
+constexpr Vec2i HeroCell{13, 3};
+
+/// An island of `side` by `side` cells, with `trees` trees, the hero and an enemy of each kind, seen at its lower left
+/// corner.
 std::string IslandMap(int side, int trees)
 {
     constexpr int TreeSpacing = 7;
@@ -26,36 +36,47 @@ std::string IslandMap(int side, int trees)
     std::string figures;
     int id = 10;
     for (const char* kind : {"Pawn", "Rook", "Knight", "Bishop", "Queen", "King"}) {
-        figures += fmt::format(R"(<object id="{}" type="PiecesMode/{}_Renderer" x="{}" y="{}"/>)", id, kind, id - 6,
-                               side - 4);
+        figures += fmt::format(R"(<object id="{}" type="enemies/{}" x="{}" y="{}"/>)", id, kind, id - 6, side - 7);
         ++id;
     }
     return fmt::format(R"(<map width="{0}" height="{0}" tilewidth="1" tileheight="1">
 <tileset firstgid="1" source="../tilesets/Beach.tsx"/>
-<objectgroup><object id="1" x="7" y="{4}"><properties>
-<property name="Camera" value="{{}}"/><property name="AudioSystem" value="{{}}"/>
-<property name="AudioSystemInstaller" value="{{}}"/></properties></object></objectgroup>
-<group name="Island">
+<properties><property name="parent" value="WorldSystem"/></properties>
+<objectgroup><object id="1" type="cameras/Follow"/></objectgroup>
+<group name="Island"><properties><property name="template" value="boards/Overworld"/>
+<property name="BoardOccluder.targets[0]" type="object" value="4"/></properties>
 <objectgroup name="Water"><object id="2" type="scenery/Sea"/><object id="3" type="scenery/Surf" y="{0}"/></objectgroup>
 <layer name="Ground"><data encoding="csv">{1}</data></layer>
 <layer name="Scenery"><data encoding="csv">{2}</data></layer>
-<objectgroup name="Pieces">{3}</objectgroup></group></map>)",
+<objectgroup name="Pieces"><object id="4" type="hero/Hero" x="{5}" y="{4}"/>{3}</objectgroup></group></map>)",
                        side, Join(std::vector<std::string>(side * side, "1"), ","), Join(scenery, ","), figures,
-                       side - 4);
+                       side - HeroCell.y - 0.5, HeroCell.x + 0.5);
 }
 
-void LoadIsland(const std::string& map)
+void StartPlay(const BenchRuntime& runtime)
 {
-    GetScenes().LoadNow("Island", ReadMapScene(map, "scenes/Island.tmx"), LoadSceneMode::Single);
+    StartGame("WorldSystem");
+    runtime->Step(FrameTime);
 }
 
+Scene& LoadIsland(const std::string& map)
+{
+    return GetScenes().LoadNow("Island", ReadMapScene(map, "scenes/Island.tmx"), LoadSceneMode::Additive);
+}
+
+/// With the play screen, and the hero walking to and fro without a pause.
 void OverworldFrame(benchmark::State& state)
 {
     const BenchRuntime runtime;
+    StartPlay(runtime);
     LoadIsland(IslandMap(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    Board& board = *GetScenes().FindFirst<Board>();
+    const BoardPiece& hero = *GetScenes().FindFirst<BoardPiecePlayer>()->GetBoardPiece();
     DrawList list;
     for ([[maybe_unused]] auto iteration : state) {
-        runtime->Step(1.0F / 30.0F);
+        const int step = hero.Cell().x == HeroCell.x ? 1 : 0;
+        board.Controller()->Moves() = {board.CellToWorldCentered({HeroCell.x + step, HeroCell.y, 0})};
+        runtime->Step(FrameTime);
         GetService<Stage>().Draw(list);
     }
 }
@@ -69,10 +90,11 @@ BENCHMARK(OverworldFrame)
 void OverworldMapLoad(benchmark::State& state)
 {
     const BenchRuntime runtime;
+    StartPlay(runtime);
     const std::string map = IslandMap(50, 200);
     for ([[maybe_unused]] auto iteration : state) {
-        LoadIsland(map);
-        runtime->Step(1.0F / 30.0F);
+        GetScenes().Unload(LoadIsland(map));
+        runtime->Step(FrameTime);
     }
 }
 BENCHMARK(OverworldMapLoad)->Unit(benchmark::kMillisecond);

@@ -28,14 +28,14 @@ T& Require(const char* what)
     return *found;
 }
 
-bool IsBusy(const BoardController& controller)
+bool IsBusy(BoardController& controller)
 {
     const auto* overworld = controller.RulersRoot() != nullptr
                                 ? controller.RulersRoot()->GetComponentInChildren<LeaderModeRules>()
                                 : nullptr;
     return controller.CurrentState() == BoardController::State::SettingUp ||
            (controller.CurrentState() == BoardController::State::Playing && overworld != nullptr &&
-            !overworld->m_PlayerTurn);
+            (!overworld->m_PlayerTurn || !controller.Moves().empty()));
 }
 
 bool IsAtRest()

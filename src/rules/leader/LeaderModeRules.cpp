@@ -147,6 +147,7 @@ Routine LeaderModeRules::Play(Handle<IPlaySession> session, Handle<Board> board,
         co_await ReturnFromFailedMove(move);
     } else {
         if (prey) {
+            m_BdHighlight->ClearPiece(prey);
             prey->object().SetActive(false);
         }
         if (leavesBoard) {

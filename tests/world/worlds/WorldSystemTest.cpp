@@ -1,0 +1,142 @@
+#include <fmt/format.h>
+
+#include "shell/profiles/ProfileManager.h"
+#include "shell/scenes/SceneSystem.h"
+#include "support/ShellTest.h"
+#include "world/worlds/WorldContext.h"
+#include "world/worlds/WorldLoaders.h"
+#include "world/worlds/WorldSystem.h"
+
+namespace VEXO::Castellune {
+namespace {
+
+/// The game's own world-system scene over empty chunks.
+class Worlds : public ShellTest {
+protected:
+    Worlds()
+    {
+        for (const auto& [world, chunk] : {std::pair{"Beach", 0}, {"Beach", 1}, {"Forest", 0}, {"Forest", 1}}) {
+            WriteContent(fmt::format("scenes/{}{}.yaml", world, chunk), fmt::format(R"(
+parent: WorldSystem
+objects:
+  - template: chunks/Context
+    components: {{ WorldContext: {{ world: worlds/{0}, chunk: {1} }}, Saver: {{ saveGuid: {0}{1} }} }})",
+                                                                                    world, chunk));
+        }
+        Resolve<ProfileManager>().CreateProfile("Ada", 1);
+    }
+
+    static World* WorldNamed(const std::string& name) { return GetResources().Load<World>("worlds/" + name); }
+    static WorldSystem& System() { return *GetScenes().FindFirst<WorldSystem>(); }
+    static WorldContext& Context() { return *System().WorldContexts().at(0); }
+
+    void Settle()
+    {
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil([] { return !Resolve<SceneSystem>().IsBusy(); }));
+    }
+    /// As the home scene does.
+    void PressPlay()
+    {
+        Resolve<WorldSystemSettings>().autoLoad = true;
+        Resolve<WorldSystemSettings>().ResetAutoWorld();
+        GetScenes().Load("WorldSystem");
+        Settle();
+    }
+    void Travel(const std::string& world, int chunk)
+    {
+        System().LoadWorld(WorldNamed(world), chunk);
+        Settle();
+    }
+    static std::string Chunks()
+    {
+        std::string names;
+        for (const WorldContext* context : System().WorldContexts()) {
+            names += context->object().GetScene()->Name();
+        }
+        return names;
+    }
+};
+
+TEST_F(Worlds, ResumeWhereEachChildWas)
+{
+    PressPlay();
+    EXPECT_EQ(Chunks(), "Beach0");
+    Travel("Forest", 1);
+    EXPECT_EQ(Chunks(), "Forest1");
+
+    Restart();
+    StartServices();
+    PressPlay();
+    EXPECT_EQ(System().ToString(), "CurrentWorld Forest Index 1");
+    EXPECT_EQ(System().InventoryPieceRequirements().size(), WorldNamed("Forest")->Chunks()[1].requiredPieces.size());
+    Travel("Beach", 1);
+    EXPECT_EQ(Resolve<WorldSystemSettings>().autoLoadWorldChunkIndex, 0) << "the shared record is left alone";
+}
+
+TEST_F(Worlds, StartOverWhenTheSavedChunkIsGone)
+{
+    PressPlay();
+    Travel("Forest", 1);
+    WriteContent("worlds.yaml",
+                 "assets: { Beach: { type: World, chunks: [{ scene: Beach0 }] }, "
+                 "Forest: { type: World }, Fortress: { type: World } }");
+    Restart();
+    StartServices();
+    PressPlay();
+    EXPECT_EQ(Chunks(), "Beach0");
+}
+
+TEST_F(Worlds, RefuseABadRequestAndChangeNothing)
+{
+    PressPlay();
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    EXPECT_THAT([] { System().LoadWorld(nullptr, 0); }, ThrowsMessage<ArgumentError>(HasSubstr("cannot be null")));
+    EXPECT_THAT([] { System().LoadWorld(WorldNamed("Beach"), 0); },
+                ThrowsMessage<ArgumentError>(HasSubstr("World Beach(0) is already loaded")));
+    for (const int index : {2, -1}) {
+        EXPECT_THROW(System().LoadWorld(WorldNamed("Forest"), index), ArgumentOutOfRangeError);
+        EXPECT_TRUE(TakeError(fmt::format("world.Chunks.Count: 2 <= worldChunkIndex: {}", index)));
+    }
+    Settle();
+    EXPECT_EQ(System().ToString(), "CurrentWorld Beach Index 0");
+    EXPECT_EQ(Chunks(), "Beach0");
+}
+
+TEST_F(Worlds, AdoptAChunkThatWasOpenedDirectly)
+{
+    GetScenes().Load("WorldSystem");
+    GetScenes().Load("Forest1", LoadSceneMode::Additive);
+    Settle();
+    EXPECT_EQ(System().ToString(), "CurrentWorld Forest Index 1");
+    EXPECT_EQ(System().WorldSettings().autoLoadWorldName, "Forest");
+    EXPECT_TRUE(System().InventoryPieceRequirements().empty());
+}
+
+TEST_F(Worlds, CountTheTimeInAChunkOverItsVisits)
+{
+    PressPlay();
+    RunSeconds(10.0F);
+    Context().FinishWorld();
+    Travel("Beach", 1);
+    RunSeconds(10.0F);
+    Travel("Beach", 0);
+    EXPECT_EQ(Context().Timer()->TimerID(), "Beach_0");
+    EXPECT_NEAR(Context().Timer()->GetElapsedTime(), 12.0F, 2.0F);
+    EXPECT_EQ(Context().FinishedCount(), 1);
+}
+
+TEST_F(Worlds, BeginInTheChunkThatAMenuChose)
+{
+    Resolve<WorldSystemSettings>().autoLoad = true;
+    LoadScene(
+        "objects: [{ name: Menu, components: { WorldInitializer: { worldSystemScene: WorldSystem, "
+        "world: worlds/Forest, worldChunkIndex: 1 } } }]");
+    Get<WorldInitializer>("Menu").Load();
+    Settle();
+    EXPECT_EQ(Chunks(), "Forest1");
+}
+
+}  // namespace
+}  // namespace VEXO::Castellune
