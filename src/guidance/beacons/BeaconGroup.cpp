@@ -27,7 +27,10 @@ void BeaconGroup::OnCreated()
 {
     for (BeaconGroupGoal* goal : object().GetComponents<BeaconGroupGoal>()) {
         beaconGroupGoals.emplace_back(goal);
-        goal->onAccomplishmentChange.Add(this, [this](BeaconGroupGoal&) { UpdateAccomplishment(); });
+        goal->onAccomplishmentChange.Add(this, [this](BeaconGroupGoal&) {
+            UpdateAccomplishment();
+            UpdateBeaconGroupGoals();
+        });
     }
     const auto found = GetComponentsInChildren<Beacon>();
     beacons.assign(found.begin(), found.end());

@@ -31,6 +31,7 @@ Routine TutoHand::Show(bool value, float duration)
 void TutoHand::Hide()
 {
     spriteRenderer->color.a = 0.0F;
+    spriteRenderer->sprite = handIddle;  // A click may have been cut short.
 }
 
 Routine TutoHand::Click()

@@ -1,0 +1,98 @@
+#include "board/interactors/BoardPieceInteractorManager.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "guidance/tutorials/TutorialMgr.h"
+#include "support/BoardTest.h"
+
+namespace VEXO::Castellune::Tutorial {
+namespace {
+
+/// Notes its phases, and stays in the third until it is complete.
+class NotedLesson final : public TutorialBase {
+public:
+    static void Describe(TypeBuilder<NotedLesson>& type) { type.Base<TutorialBase>(); }
+
+    bool ConditionsAreInPlace() override { return true; }
+    Routine SetupTuto() override { return Note('s'); }
+    Routine StartTuto() override { return Note('t'); }
+    Routine UpdateTuto() override
+    {
+        while (!isComplete) {
+            co_await NextFrame{};
+        }
+    }
+    Routine EndTuto() override { return Note('e'); }
+    void Cancel() override { notes += 'c'; }
+
+    void Learn() { isComplete = true; }
+
+    std::string notes;
+
+private:
+    Routine Note(char phase)
+    {
+        notes += phase;
+        co_await NextFrame{};
+    }
+};
+
+class TutorialsTest : public BoardTest {
+protected:
+    /// The lesson "Brief" is cancelled on leaving its cell, and "Lasting" is not.
+    TutorialsTest()
+    {
+        Register<NotedLesson>("NotedLesson");
+        const std::string lesson =
+            ", template: guidance/lessons/Sensor, components: {NotedLesson: {}, "
+            "Saver: {enabled: false}, InteractorTutorial: {relativePosition: [[0, 0]]";
+        board = &LoadBoard({.map = {"R.a.z."},
+                            .legend = {{'a', "name: Brief" + lesson + ", cancelOnExitSensor: true}}"},
+                                       {'z', "name: Lasting" + lesson + "}}"}}},
+                           R"({name: Manager, components: {TutorialInstaller: {}, TutorialMgr: {handTuto: Hand}},
+                               children: [{name: Hand, components: {SpriteRenderer: {},
+                                                                    TutoHand: {spriteRenderer: .}}}]})");
+        hero = &PieceAt(0, 0);
+    }
+
+    void WalkTo(int x)
+    {
+        Finish(BoardPieceInteractorManager(board).UpdateInteractors(hero, hero->Cell(), CellAt(x, 0)));
+        RunFrames(4);
+    }
+
+    NotedLesson& Lesson(const char* name) { return *PieceNamed(name).GetComponent<NotedLesson>(); }
+
+    Handle<Board> board;
+    Handle<BoardPiece> hero;
+};
+
+TEST_F(TutorialsTest, AnAbortedLessonStartsOverAndALearntOneDoesNot)
+{
+    WalkTo(2);
+    WalkTo(1);
+    WalkTo(2);
+    EXPECT_EQ(Lesson("Brief").notes, "stcst");
+
+    Lesson("Brief").Learn();
+    RunFrames(3);
+    WalkTo(1);
+    WalkTo(2);
+    EXPECT_EQ(Lesson("Brief").notes, "stcste");
+}
+
+TEST_F(TutorialsTest, ALessonLaunchedDuringAnotherIsDroppedAndCannotAbortIt)
+{
+    auto& manager = Get<TutorialMgr>("Manager");
+    WalkTo(4);
+    Lesson("Brief").notes.clear();
+    WalkTo(2);
+    WalkTo(1);
+    EXPECT_EQ(manager.CurrentTuto(), &Lesson("Lasting"));
+
+    Lesson("Lasting").Learn();
+    RunFrames(5);
+    EXPECT_EQ(manager.CurrentTuto(), nullptr);
+    EXPECT_EQ(Lesson("Brief").notes, "");
+}
+
+}  // namespace
+}  // namespace VEXO::Castellune::Tutorial
