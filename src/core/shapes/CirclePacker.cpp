@@ -1,5 +1,7 @@
 #include "core/shapes/CirclePacker.h"
 
+#include <cmath>
+
 #include "core/utilities/ListExtension.h"
 
 namespace VEXO {
@@ -9,14 +11,21 @@ namespace {
 constexpr float OverlapMargin = 0.01F;
 constexpr float Pull = 0.1F;
 
-void Separate(CirclePacker::Circle& a, CirclePacker::Circle& b)
+void MoveTo(CirclePacker::Circle& circle, Vec2 center)
+{
+    if (std::isfinite(center.x) && std::isfinite(center.y)) {
+        circle.center = center;
+    }
+}
+
+void PushApart(CirclePacker::Circle& a, CirclePacker::Circle& b)
 {
     const Vec2 offset = b.center - a.center;
     const float reach = a.radius + b.radius;
     if (glm::dot(offset, offset) < reach * reach - OverlapMargin) {
         const Vec2 push = Normalized(offset) * (reach - glm::length(offset)) * 0.5F;
-        a.center -= push;
-        b.center += push;
+        MoveTo(a, a.center - push);
+        MoveTo(b, b.center + push);
     }
 }
 
@@ -32,20 +41,30 @@ std::vector<CirclePacker::Circle> CirclePacker::ComputeLData(const GameObjectExt
     });
 }
 
-std::vector<Vec3> CirclePacker::Iterate(const GameObjectExtension::ObjectList& objects, int iterationCount) const
+void CirclePacker::Separate(std::vector<Circle>& circles)
 {
-    std::vector<Circle> circles = ComputeLData(objects);
     for (Circle& circle : circles) {
         for (Circle& other : circles) {
             if (&circle != &other) {
-                Separate(circle, other);
+                PushApart(circle, other);
             }
         }
     }
-    const Vec2 middle = m_Rct.Size() * 0.5F;
-    const float pull = Pull / static_cast<float>(iterationCount);
-    return ListExtension::ConvertList(
-        circles, [&](const Circle& circle) { return Vec3(LerpUnclamped(circle.center, middle, pull), 0.0F); });
+}
+
+void CirclePacker::PullTowards(std::vector<Circle>& circles, Vec2 point, int iterationCount)
+{
+    for (Circle& circle : circles) {
+        MoveTo(circle, LerpUnclamped(circle.center, point, Pull / static_cast<float>(iterationCount)));
+    }
+}
+
+std::vector<Vec3> CirclePacker::Iterate(const GameObjectExtension::ObjectList& objects, int iterationCount) const
+{
+    std::vector<Circle> circles = ComputeLData(objects);
+    Separate(circles);
+    PullTowards(circles, m_Rct.Size() * 0.5F, iterationCount);
+    return ListExtension::ConvertList(circles, [](const Circle& circle) { return Vec3(circle.center, 0.0F); });
 }
 
 }  // namespace VEXO

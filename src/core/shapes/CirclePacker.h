@@ -19,6 +19,9 @@ public:
     explicit CirclePacker(Rect host) : m_Rct(host) {}
 
     static std::vector<Circle> ComputeLData(const GameObjectExtension::ObjectList& objects);
+    /// The two halves of a pass. Neither moves a circle to a place that is not finite.
+    static void Separate(std::vector<Circle>& circles);
+    static void PullTowards(std::vector<Circle>& circles, Vec2 point, int iterationCount);
 
     /// One pass, which pushes overlapping circles apart and pulls all a little towards the middle; the less, the higher
     /// the count, which must be positive. The caller gives the objects these local positions and calls again.

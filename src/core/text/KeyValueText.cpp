@@ -29,12 +29,12 @@ std::optional<Entry> SplitLine(std::string_view line)
     return Entry(line.substr(0, equals), ReplaceAll(line.substr(equals + 1), "\\n", "\n"));
 }
 
-std::vector<Entry> Parse(std::string_view content)
+std::vector<Entry> ParseLines(std::string_view text)
 {
     std::vector<Entry> entries;
     std::unordered_set<std::string> keys;
     // A CRLF becomes a line end and a blank line, which is skipped.
-    for (const std::string& line : Split(ReplaceAll(CleanXlsmFileContent(content), "\r", "\n"), '\n')) {
+    for (const std::string& line : Split(ReplaceAll(text, "\r", "\n"), '\n')) {
         if (Trim(line).empty() || line.starts_with('#') || line.starts_with("//")) {
             continue;
         }
@@ -47,6 +47,11 @@ std::vector<Entry> Parse(std::string_view content)
         }
     }
     return entries;
+}
+
+std::vector<Entry> Parse(std::string_view content)
+{
+    return ParseLines(CleanXlsmFileContent(content));
 }
 
 }  // namespace VEXO::KeyValueText

@@ -20,6 +20,8 @@ std::optional<Entry> SplitLine(std::string_view line);
 
 /// The entries in file order. Blank lines and those that begin with "#" or "//" are skipped; so are, with a log line,
 /// malformed ones and repeated keys.
+std::vector<Entry> ParseLines(std::string_view text);
+/// The same after `CleanXlsmFileContent`.
 std::vector<Entry> Parse(std::string_view content);
 
 }  // namespace VEXO::KeyValueText

@@ -6,6 +6,7 @@
 #include "engine/content/Resources.h"
 #include "engine/objects/Transform.h"
 #include "engine/reflection/Descriptions.h"
+#include "engine/runtime/RuntimeParts.h"
 
 namespace engine {
 namespace {
@@ -214,6 +215,14 @@ SceneObject& TreeBuilder::Copy(const SceneObject& original, SceneObject& parent)
     }
     copy->asleep = true;
     return parent.Attach(std::move(copy));
+}
+
+Component& TreeBuilder::AddComponent(SceneObject& object, std::unique_ptr<Component> component, Container& container)
+{
+    Component& added = object.Attach(std::move(component));
+    container.Inject(added);
+    Runtime::Current().parts().lifeCycle.Refresh(added);
+    return added;
 }
 
 std::unique_ptr<SceneObject> TreeBuilder::CopyShape(const SceneObject& original, Twins& twins)

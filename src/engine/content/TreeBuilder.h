@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Container;
 class ObjectReader;
 
 /// Works in two steps, since a link may point at an object that is written further down: first all objects and
@@ -24,6 +25,8 @@ public:
 
     /// A sleeping copy of a tree, as the last child of `parent`.
     static SceneObject& Copy(const SceneObject& original, SceneObject& parent);
+    /// Like `SceneObject::AddComponent`, but injected from any container.
+    static Component& AddComponent(SceneObject& object, std::unique_ptr<Component> component, Container& container);
 
 private:
     /// One use of one file. Its objects are a range of `objects`.

@@ -35,9 +35,9 @@ void Overlay::FillRect(Rect rect, Color color, const Sprite* texture)
     list.AddQuad(texture, FromUpperLeft(rect), ScreenToWorld(), color);
 }
 
-void Overlay::Label(Rect rect, std::string_view text, float fontSize, Color color, TextAnchor alignment)
+void Overlay::Label(Rect rect, std::string_view text, float fontSize, Color color, TextAnchor alignment, Asset<Font> font)
 {
-    const TextStyle style{.size = fontSize, .alignment = alignment};
+    const TextStyle style{.font = std::move(font), .size = fontSize, .alignment = alignment};
     list.AddText(LayOutText(text, style, FromUpperLeft(rect)), ScreenToWorld(), color);
 }
 

@@ -24,7 +24,7 @@ public:
     /// These two are in screen pixels **from the upper left**, y down.
     void FillRect(Rect rect, Color color, const Sprite* texture = nullptr);
     void Label(Rect rect, std::string_view text, float fontSize, Color color,
-               TextAnchor alignment = TextAnchor::UpperLeft);
+               TextAnchor alignment = TextAnchor::UpperLeft, Asset<Font> font = {});
 
     /// Debug shapes, in the world.
     void Line(Vec3 from, Vec3 to, Color color);

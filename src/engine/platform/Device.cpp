@@ -74,6 +74,8 @@ void ScreenRotation::SetOrientation(ScreenOrientation value)
 void Device::ConnectToSystem()
 {
     isConnected = true;
+    const std::string_view platform = SDL_GetPlatform();
+    isMobile = platform == "Android" || platform == "iOS";
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     if (locales && locales->language != nullptr) {
         systemLanguage = LanguageName(locales->language, locales->country != nullptr ? locales->country : "");

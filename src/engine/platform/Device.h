@@ -66,6 +66,8 @@ public:
 
     /// Its English name, such as "French" or "ChineseTraditional"; "Unknown" when it has none here.
     std::string systemLanguage = "English";
+    /// A phone or a tablet.
+    bool isMobile = false;
     /// Makes the internet unreachable, whatever the system says.
     bool isOffline = false;
     std::string lastOpenedLink;

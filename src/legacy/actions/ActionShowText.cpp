@@ -2,8 +2,10 @@
 
 #include "core/math/LegacyMath.h"
 #include "core/utilities/StringExt.h"
+#include "engine/content/Resources.h"
 #include "engine/graphics/Overlay.h"
 #include "engine/runtime/Time.h"
+#include "legacy/text/TextMgr.h"
 
 using namespace engine;
 
@@ -83,7 +85,8 @@ void ActionShowText::ComputePos(float time)
 std::string ActionShowText::VisibleText() const
 {
     const int letters = std::max(0, FloorToInt(m_NbLetterPerSec * (Time::Now() - m_StartTime)));
-    return m_LetterByLetter ? VEXO::StringExt::Truncate(m_Text, letters) : m_Text;
+    const std::string text = m_UseTextMgr ? TextMgr::GetParametrisedWord(m_Text) : m_Text;
+    return m_LetterByLetter ? VEXO::StringExt::Truncate(text, letters) : text;
 }
 
 void ActionShowText::StartAction()
@@ -104,5 +107,5 @@ void ActionShowText::OnGUI(Overlay& overlay)
 {
     const Color color = m_TextColor == Color::Clear() ? Color::White() : m_TextColor;
     overlay.Label(RectUtil::SyncRectCenter({0.0F, 0.0F, m_Width, m_Height}, m_Pos), VisibleText(),
-                  static_cast<float>(m_SkinSize), color.WithAlpha(color.a * m_Alpha), m_Anchor);
+                  static_cast<float>(m_SkinSize), color.WithAlpha(color.a * m_Alpha * m_TexteAlpha), m_Anchor, GetResources().Load<Font>("fonts/" + m_StyleName));
 }

@@ -68,10 +68,12 @@ public:
     float m_Width = 500.0F;
     float m_Height = 300.0F;
     engine::TextAnchor m_Anchor = engine::TextAnchor::MiddleCenter;
-    /// For a subclass that draws with skins. The overlay has one style, and shows the text as it is given.
+    /// A typeface of the folder "fonts", such as "Bold". Any other name gives the regular one.
     std::string m_StyleName;
+    /// Whether the text is a key of `TextMgr`.
     bool m_UseTextMgr = true;
-    float m_TexteAlpha = 0.0F;
+    /// A factor on the opacity that the waypoints give.
+    float m_TexteAlpha = 1.0F;
 
 private:
     std::string m_Text;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/objects/Object.h"
@@ -17,6 +18,8 @@ public:
     virtual std::string Name() const = 0;
     virtual void SetName(std::string value) = 0;
 };
+
+using ConfigList = std::vector<std::shared_ptr<IConfig>>;
 
 /// A record that also says where its object goes.
 class IConfigGO : public IConfig {
