@@ -107,6 +107,7 @@ Routine LeaderModeRules::SetDown(Handle<Board> /*board*/, Handle<BoardRenderer> 
     }
     playerPieceSystem->onPlayerValidatedPositionChanged.Remove(this);
     uiSwitchController.reset();
+    m_BdHighlight->Reset();  // A launcher leaves the hero in view, where its hints would compete with the battle's.
     co_await NextFrame{};
 }
 
