@@ -21,7 +21,7 @@ namespace {
 constexpr float FrameTime = 1.0F / 30.0F;
 constexpr Vec2i HeroCell{13, 3};
 
-/// An island of `side` by `side` cells, with `trees` trees, the hero and an enemy of each kind, seen at its lower left
+/// An island of `side` by `side` cells, with `trees` trees, the hero and six enemies, seen at its lower left
 /// corner.
 std::string IslandMap(int side, int trees)
 {
@@ -35,7 +35,8 @@ std::string IslandMap(int side, int trees)
     }
     std::string figures;
     int id = 10;
-    for (const char* kind : {"Pawn", "Rook", "Knight", "Bishop", "Queen", "King"}) {
+    // None that slides: its hints would run to the shore, however far that is.
+    for (const char* kind : {"Pawn", "Wanderer", "Knight", "Knight", "King", "King"}) {
         figures += fmt::format(R"(<object id="{}" type="enemies/{}" x="{}" y="{}"/>)", id, kind, id - 6, side - 7);
         ++id;
     }

@@ -8,6 +8,7 @@
 #include "engine/picking/Collider.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/tilemaps/Grid.h"
+#include "presentation/cameras/VirtualCameraTrigger.h"
 
 namespace VEXO::Castellune {
 namespace {
@@ -61,6 +62,9 @@ void BoardGizmos::Draw(Overlay& overlay)
         return;
     }
     DrawTree(overlay, *board);
+    for (const auto* zone : board->GetComponentsInChildren<VirtualCameraCollider2DTrigger>()) {
+        zone->DrawGizmo(overlay);
+    }
     if (pointerGizmo) {
         DrawPointer(overlay);
     }

@@ -8,7 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/ui/UIImage.h"
-#include "presentation/cameras/CameraSystem.h"
+#include "legacy/tweens/AnimationUtils.h"
 #include "presentation/highlights/BoardHighlight.h"
 #include "presentation/renderers/BoardSpriteRenderer.h"
 #include "rules/leader/LeaderHints.h"
@@ -258,6 +258,7 @@ TEST_F(LeaderMode, SurvivesAnUnloadAtAnyMomentOfAJourney)
         Play(At(1, 0, "Door", "passages/Doorway", "BoardTransitioner: { destination: //Mat }"),
              BoardYaml("Hut", 30, 3, At(31, 0, "Mat", "passages/Doormat")));
         Touch(1, 0);
+        StartRoutine(AnimationUtils::Shake(&Piece("Door").transform(), 2.0F, 0.1F));
         RunFrames(frames);
         GetScenes().Unload(*chunk);
         RunFrames(2);
