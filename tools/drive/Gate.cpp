@@ -4,6 +4,7 @@
 #include "drive/Commands.h"
 #include "drive/Objects.h"
 #include "engine/injection/Container.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,9 @@ int DigitSpeltBy(const SceneObject& word)
 
 void TapKey(Session& session, int digit)
 {
-    session.Tap(WaitForTapPoint(session, fmt::format("Gate/Key{}", digit)));
+    // At its centre: the keys swell and shrink as the keypad wakes, and an edge may slip from under the finger.
+    SceneObject& key = FindObject(fmt::format("Gate/Key{}", digit));
+    session.Tap(ViewToScreen(RectTransform::Of(key).WorldRect()).Center());
 }
 
 }  // namespace

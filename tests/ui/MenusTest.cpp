@@ -1,0 +1,434 @@
+// The parents' screens over the game's own templates. The plays intro, parents, profiles and languages walk through
+// them as a family does; these tests are for what a play cannot reach or see.
+#include "engine/content/Resources.h"
+#include "engine/platform/Device.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIImage.h"
+#include "localization/locales/LocaleManager.h"
+#include "shell/profiles/ProfileManager.h"
+#include "shell/saves/CrownSaver.h"
+#include "shell/scenes/SceneSystem.h"
+#include "support/PointerTest.h"
+#include "support/TestServer.h"
+#include "ui/account/AccountModifier.h"
+#include "ui/account/EmailRegistrationFlowStateController.h"
+#include "ui/account/ErrorDisplayer.h"
+#include "ui/flow/StateMachine.h"
+#include "ui/parents/ParentalGateView.h"
+#include "ui/parents/TabView.h"
+#include "ui/profiles/ProfileCreateFlowStateController.h"
+#include "ui/profiles/ProfileView.h"
+#include "ui/profiles/TimedButton.h"
+
+namespace {
+
+using namespace VEXO;
+using namespace VEXO::Castellune;
+using IntroMenu::AccountManagement::AccountManager;
+using testing::ElementsAre;
+
+class Menus : public PointerTest {
+protected:
+    Menus() { GetScenes().FillPersistent(*GetResources().FindDocument("Persistent")); }
+
+    template <class T>
+    static T& Resolve()
+    {
+        return GetScenes().Persistent().GetContainer().Resolve<T>();
+    }
+    static ProfileManager& Profiles() { return Resolve<ProfileManager>(); }
+    static void Speak(const std::string& language) { Resolve<Dorivaridazur::LocaleManager>().SetLocaleUI(language); }
+
+    /// Puts objects on a screen, as children of "Screen".
+    void Show(std::string_view children)
+    {
+        LoadScene(fmt::format("objects: [{{ name: Screen, template: ui/kit/Screen, children: [{}] }}]", children));
+        RunSeconds(1.0F);
+    }
+    void Open(const std::string& scene)
+    {
+        GetScenes().Load(scene, LoadSceneMode::Additive);
+        RunSeconds(1.5F);
+    }
+    void PassGate(std::string_view path)
+    {
+        auto& gate = Get<ParentalGateView>(path);
+        for (const int digit : gate.Code()) {
+            gate.Check(digit);
+        }
+        RunSeconds(2.5F);
+    }
+    void Hold(std::string_view path, int finger = 0)
+    {
+        Press(GetEventSystem().FindTapPoint(ObjectAt(path)).value(), finger);
+    }
+    /// Runs a step by itself. Its trigger ends up in `handler`.
+    Task RunStep(IntroMenu::Flow::IRunnable& step)
+    {
+        const Task task = StartRoutine(step.Run(&handler));
+        RunSeconds(1.0F);
+        return task;
+    }
+
+    IntroMenu::Flow::StateMachine handler;
+};
+
+TEST_F(Menus, TheGateCountsEachKeyOnceAndNoneWhileItShowsAnError)
+{
+    Show(
+        "{ name: Gate, template: ui/parents/Gate, components: { ParentalGateView: { visible: true, "
+        "refreshCodeOnStart: true } } }");
+    auto& gate = Get<ParentalGateView>("Screen/Gate");
+    std::string outcomes;
+    gate.onCodeSuccess.Add(nullptr, [&] { outcomes += "S"; });
+    gate.onCodeFailure.Add(nullptr, [&] { outcomes += "F"; });
+    const auto type = [this](int digit) { Tap(fmt::format("Screen/Gate/Panel/Keypad/Key{}", digit % 10)); };
+    const auto& firstWord = Get<Text>("Screen/Gate/Panel/Words/First");
+    gate.EnableButtons();
+
+    const std::vector<int> spoilt = gate.Code();
+    for (const int digit : {spoilt[0], spoilt[1] + 1, spoilt[1], spoilt[2]}) {
+        type(digit);
+    }
+    RunSeconds(1.5F);
+    EXPECT_EQ(outcomes, "F");
+    EXPECT_NE(gate.Code(), spoilt);
+    EXPECT_EQ(firstWord.GetColor(), Color::White());
+
+    type(gate.Code()[0]);
+    RunSeconds(0.6F);
+    const std::string english = firstWord.GetText();
+    const Color matched = firstWord.GetColor();
+    Speak("fi-FI");
+    EXPECT_NE(firstWord.GetText(), english);
+    EXPECT_NE(matched, Color::White());
+    EXPECT_EQ(firstWord.GetColor(), matched);
+
+    for (const int digit : {gate.Code()[1], gate.Code()[2], 0, 1}) {
+        type(digit);
+    }
+    EXPECT_EQ(outcomes, "FS");
+    EXPECT_TRUE(gate.Validated());
+}
+
+TEST_F(Menus, AFaultyGateSaysWhatIsWrongAndStaysShut)
+{
+    Show("{ name: Gate, template: ui/parents/Gate, components: { ParentalGateView: { codeDigitCount: 4 } } }");
+    EXPECT_TRUE(TakeError("CodeCount and codeDigitTexts amount is not the same"));
+    auto& gate = Get<ParentalGateView>("Screen/Gate");
+    EXPECT_FALSE(gate.Validated());
+
+    gate.EnableButtons();
+    auto& key = Get<Button>("Screen/Gate/Panel/Keypad/Key1");
+    key.onClick.Raise();
+    EXPECT_TRUE(TakeError("No selected object"));
+    key.GetComponentInChildren<Text>()->SetText("1st");
+    GetEventSystem().SetSelected(&key.object());
+    key.onClick.Raise();
+    EXPECT_TRUE(TakeError("Caught exception while parsing 1st "));
+    EXPECT_TRUE(TakeError("not a number"));
+}
+
+TEST_F(Menus, TabsLineUpByIndexAndShowOnePageAtATime)
+{
+    WriteContent("ShadedTab.yaml",
+                 "{ template: ui/parents/Tab, children: [{ name: Toggle, children: [{ name: Shadow }] }] }");
+    Show(R"(
+{ name: Tabs, components: { RectTransform: { size: [900, 400] }, ToggleGroup: {},
+                            TabViewManager: { startingTabIndex: 5, tabSpacing: 10, fixShadows: true } },
+  children: [
+    { name: C, template: ShadedTab, components: { TabView: { tabIndex: 9 } } },
+    { name: A, template: ShadedTab, components: { TabView: { tabIndex: 2 } } },
+    { name: B, template: ShadedTab, components: { TabView: { tabIndex: 5 } },
+      children: [{ name: Toggle, components: { RectTransform: { anchor: Top, size: [100, 80] } } }] }] },
+{ name: Stray, template: ShadedTab })");
+    EXPECT_TRUE(TakeError("Tab prefab need a UITabsManager in its ancestor"));
+    const auto onScreen = [this](const std::string& tab) {
+        return ViewToScreen(Get<RectTransform>("Screen/Tabs/" + tab + "/Toggle").WorldRect());
+    };
+    const auto isOpen = [this](const std::string& tab) {
+        return ObjectAt("Screen/Tabs/" + tab + "/Page").IsActiveSelf();
+    };
+
+    EXPECT_NEAR(onScreen("B").x, onScreen("A").Max().x + 10.0F, 0.1F);
+    EXPECT_NEAR(onScreen("B").width, 100.0F, 0.1F);
+    EXPECT_NEAR(onScreen("C").x, onScreen("B").Max().x + 10.0F, 0.1F);
+    EXPECT_NEAR(ObjectAt("Screen/Tabs/C/Toggle/Shadow").transform().Position().x,
+                ObjectAt("Screen/Tabs/A/Toggle/Shadow").transform().Position().x, 0.001F);
+    EXPECT_THAT((std::vector{isOpen("A"), isOpen("B"), isOpen("C")}), ElementsAre(false, true, false));
+
+    Tap("Screen/Tabs/A/Toggle");
+    EXPECT_THAT((std::vector{isOpen("A"), isOpen("B"), isOpen("C")}), ElementsAre(true, false, false));
+    EXPECT_EQ(ObjectAt("Screen/Tabs/A").SiblingIndex(), 2);
+}
+
+TEST_F(Menus, ALinkOfTheParentCornerOpensOutsideTheGame)
+{
+    Open("ParentCorner");
+    PassGate("ParentScreen/Gate");
+    Tap("ParentScreen/Corner/Panel/Tabs/LinksTab/Toggle");
+    Tap("ParentScreen/Corner/Panel/Tabs/LinksTab/Page/Privacy");
+    EXPECT_THAT(GetDevice().lastOpenedLink, testing::EndsWith("/privacy"));
+}
+
+TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)
+{
+    TestServer server;
+    server.AnswerWith({200, R"({"data":{}})", {}});
+    Resolve<AccountManager>().Initialize(server.Url());
+    Show("{ name: Step, template: ui/intro/EmailStep }");
+    const Task step = RunStep(Get<EmailRegistrationFlowStateController>("Screen/Step"));
+    const std::string panel = "Screen/Step/Registration/Panel/";
+
+    Tap(panel + "Fields/Newsletter");
+    for (const char* address : {"ada.example.com", "ada@example.com"}) {
+        EXPECT_TRUE(step.IsRunning());
+        Get<InputField>(panel + "Fields/Address").SetText(address);
+        Tap(panel + "Save");
+        RunSeconds(1.0F);
+    }
+    RunUntilWebIsIdle();
+
+    EXPECT_FALSE(step.IsRunning());
+    ASSERT_EQ(server.Requests().size(), 1U);
+    EXPECT_EQ(server.Requests()[0].form["email"], "ada@example.com");
+    EXPECT_EQ(server.Requests()[0].form["newsletter"], "true");
+    Speak("fr-FR");
+    EXPECT_EQ(Get<ErrorDisplayer>(panel + "Fields/Error").ErrorMessage(), "") << "a cleared error stays cleared";
+}
+
+TEST_F(Menus, TheAccountPanelSlidesInAndWaitsOnEveryVisit)
+{
+    Show(
+        "{ name: Editor, template: ui/account/Editor, components: { AccountModifier: { trigger: Back, "
+        "outScreenPosition: [0, -900] } } }");
+    auto& editor = Get<AccountModifier>("Screen/Editor");
+    const auto& rect = Get<RectTransform>("Screen/Editor");
+    for (int visit = 0; visit < 2; ++visit) {
+        const Task step = RunStep(editor);
+        RunSeconds(1.0F);
+        EXPECT_TRUE(step.IsRunning());
+        EXPECT_NEAR(rect.OffsetMin().y, 0.0F, 0.01F);
+
+        editor.Exit();
+        RunSeconds(0.3F);
+        EXPECT_NEAR(rect.OffsetMax().y, -480.0F, 100.0F);
+        RunSeconds(0.3F);
+        EXPECT_FALSE(step.IsRunning());
+        EXPECT_NEAR(rect.OffsetMin().y, -900.0F, 0.01F);
+        EXPECT_EQ(handler.TriggerRequested(), "Back");
+    }
+}
+
+TEST_F(Menus, TheProfileStepResetsAndRenamesTheCurrentProfileOnly)
+{
+    for (const char* name : {"Ada", "Ben"}) {
+        Profiles().CreateProfile(name).Store("save", std::string(name));
+    }
+    Show("{ name: Step, template: ui/intro/ProfileStep }");
+    auto& controller = Get<ProfileCreateFlowStateController>("Screen/Step");
+    controller.InitForSpecificProfile(0);
+    RunStep(controller);
+    auto& form = Get<ProfileMenu>("Screen/Step/FirstProfile");
+    EXPECT_EQ(form.ProfileName(), "Ben");
+
+    Hold("Screen/Step/FirstProfile/Panel/Reset");
+    RunSeconds(3.5F);
+    EXPECT_TRUE(Profiles()[0].HasKey("save"));
+    EXPECT_FALSE(Profiles()[1].HasKey("save"));
+
+    form.SetProfileName("Benji");
+    form.OnValidateClicked();
+    RunFrames();
+    EXPECT_EQ(Profiles()[1].Name(), "Benji");
+    EXPECT_EQ(Profiles().ProfileCount(), 2U);
+    EXPECT_EQ(handler.TriggerRequested(), "Return");
+}
+
+TEST_F(Menus, TheProfileStepMakesNoProfileBeyondTheNextFreeSlot)
+{
+    Show("{ name: Step, template: ui/intro/ProfileStep }");
+    auto& controller = Get<ProfileCreateFlowStateController>("Screen/Step");
+    controller.InitForSpecificProfile(2);
+    const Task step = RunStep(controller);
+    Get<ProfileMenu>("Screen/Step/FirstProfile").SetProfileName("Ada");
+    Tap("Screen/Step/FirstProfile/Panel/Done");
+    RunSeconds(1.0F);
+
+    EXPECT_TRUE(TakeError("Specific profile index 2 is an invalid value"));
+    EXPECT_EQ(Profiles().ProfileCount(), 0U);
+    EXPECT_FALSE(step.IsRunning());
+}
+
+TEST_F(Menus, TheTwoAssistTogglesAndTheirLabelAgree)
+{
+    Show("{ name: Form, template: ui/profiles/Form, components: { ProfileMenu: { visible: true } } }");
+    auto& form = Get<ProfileMenu>("Screen/Form");
+    std::vector<bool> changes;
+    form.onAssistModeChange.Add(nullptr, [&](bool value) { changes.push_back(value); });
+    const auto expectBoth = [&](bool on, const char* label) {
+        EXPECT_EQ(Get<Toggle>("Screen/Form/Panel/Assist/Box").IsOn(), on);
+        EXPECT_EQ(Get<Toggle>("Screen/Form/Panel/Assist/Switch").IsOn(), on);
+        EXPECT_EQ(form.AssitModeToggleText(), label);
+    };
+
+    Tap("Screen/Form/Panel/Assist/Switch");
+    expectBoth(true, "Deactivate");
+    Tap("Screen/Form/Panel/Assist/Box");
+    expectBoth(false, "Activate");
+    form.SetAssistMode(false);
+    form.SetAssistMode(true);
+    Speak("fr-FR");
+    expectBoth(true, "Désactiver");
+    EXPECT_THAT(changes, ElementsAre(true));
+}
+
+TEST_F(Menus, ATimedButtonCompletesOnceAndOnlyForAnUnbrokenHold)
+{
+    Show("{ name: Hold, components: { RectTransform: {}, Image: {}, TimedButton: { timer: 2, fillImage: . } } }");
+    auto& button = Get<TimedButton>("Screen/Hold");
+    std::string outcomes;
+    button.onComplete.Add(nullptr, [&] { outcomes += "C"; });
+    button.onFailure.Add(nullptr, [&] { outcomes += "F"; });
+
+    Hold("Screen/Hold");
+    RunSeconds(1.0F);
+    EXPECT_NEAR(Get<UIImage>("Screen/Hold").FillAmount(), 0.46F, 0.05F);
+    Release({});
+    RunSeconds(2.0F);
+    EXPECT_NEAR(Get<UIImage>("Screen/Hold").FillAmount(), 0.0F, 0.01F);
+    EXPECT_EQ(outcomes, "F");
+
+    Hold("Screen/Hold");
+    RunSeconds(5.0F);
+    Release({});
+    EXPECT_EQ(outcomes, "FC");
+
+    Hold("Screen/Hold");
+    RunSeconds(1.5F);
+    button.SetVisible(false);
+    Release({});
+    button.SetVisible(true);
+    RunSeconds(5.0F);
+    EXPECT_EQ(outcomes, "FC");
+}
+
+TEST_F(Menus, TheHomeButtonLeavesOnceAndOnlyWhileItIsShown)
+{
+    WriteContent("scenes/Away.yaml", "objects: []");
+    Show(
+        "{ name: Home, template: ui/kit/IconButton, components: { SceneLoader: { scene: Away }, "
+        "HomeButtonView: { button: ., sceneLoader: . } } }");
+    auto& button = Get<Button>("Screen/Home");
+    Get<View>("Screen/Home").SetVisible(false);
+    EXPECT_FALSE(button.Interactable());
+    Get<View>("Screen/Home").AnimateVisible(true);
+    EXPECT_TRUE(button.Interactable());
+
+    button.onClick.Raise();
+    button.onClick.Raise();
+    RunSeconds(3.0F);
+    EXPECT_THAT(Resolve<SceneSystem>().History(), ElementsAre("Test", "Away"));
+}
+
+/// Three children with saved games, and the profile menu open behind its gate.
+class ProfileMenus : public Menus {
+protected:
+    ProfileMenus()
+    {
+        for (const int crowns : {-1, 7, 3}) {
+            Profile& profile = Profiles().CreateProfile(fmt::format("Child{}", Profiles().ProfileCount()));
+            profile.Store(CrownSaver::serializationKey, CrownSaver::CrownDataHolder{crowns});
+            profile.Store("save", profile.Name());
+        }
+        Open("Profiles");
+        PassGate("ProfileScreen/Gate");
+    }
+
+    ProfileView& Card(int index) { return *ObjectAt(Cards).Child(index).GetComponent<ProfileView>(); }
+    void Click(const SceneObject& object, float thenWait = 1.0F)
+    {
+        TapAt(GetEventSystem().FindTapPoint(object).value());
+        RunSeconds(thenWait);
+    }
+    void Edit(int index) { Click(*Card(index).object().Find("Edit"), 0.5F); }
+    void ClickInForm(const std::string& name, float thenWait = 1.0F) { Click(ObjectAt(Form + name), thenWait); }
+
+    /// Every stored text of every profile's game, by its key.
+    static std::map<std::string, std::string> Records()
+    {
+        std::map<std::string, std::string> records;
+        for (const std::string& key : Resolve<IDataStorage>().GetAllKeys()) {
+            if (key.starts_with("Profile.")) {
+                records[key] = Resolve<IDataStorage>().GetString(key);
+            }
+        }
+        return records;
+    }
+
+    const std::string Cards = "ProfileScreen/Selection/Panel/Controls/Cards";
+    const std::string Form = "ProfileScreen/Form/Panel/";
+};
+
+TEST_F(ProfileMenus, NothingButAFullHoldTouchesARecordAndThenOnlyTheEditedProfiles)
+{
+    auto expected = Records();
+    ASSERT_EQ(expected.size(), 6U);
+    EXPECT_EQ(Card(0).StatText() + Card(1).StatText() + Card(2).StatText(), "073");
+
+    Click(ObjectAt(Cards).Child(3));
+    Get<InputField>(Form + "Name").SetText("Dan");
+    ClickInForm("Done", 2.0F);
+    Click(Card(0).object());
+    Edit(1);
+    Get<InputField>(Form + "Name").SetText("Ben");
+    Hold(Form + "Reset");
+    RunSeconds(2.5F);
+    Release({});
+    RunSeconds(4.0F);
+    EXPECT_EQ(Records(), expected);
+
+    Hold(Form + "Reset");
+    RunSeconds(3.5F);
+    Release({});
+    std::erase_if(expected,
+                  [](const auto& record) { return record.first.starts_with(Profiles()[1].InternalKeyPrefix(0)); });
+    EXPECT_EQ(Card(1).StatText(), "0");
+    ClickInForm("Close");
+    EXPECT_EQ(expected.size(), 4U);
+    EXPECT_EQ(Records(), expected);
+    EXPECT_EQ(Profiles()[1].Name(), "Ben");
+    EXPECT_EQ(Profiles().ProfileCount(), 4U);
+    EXPECT_EQ(Profiles().CurrentProfileIndex(), 0U);
+}
+
+TEST_F(ProfileMenus, AFingerLeftOnTheResetButtonDoesNotEraseTheNextProfile)
+{
+    const auto before = Records();
+    Edit(0);
+    Hold(Form + "Reset", 1);
+    ClickInForm("Done");
+    Edit(1);
+    RunSeconds(4.0F);
+    EXPECT_EQ(Records(), before);
+}
+
+TEST_F(ProfileMenus, CardsTakeNoTapsUntilTheNewProfileHasItsOwn)
+{
+    const Vec2 firstCard = GetEventSystem().FindTapPoint(Card(0).object()).value();
+    Click(ObjectAt(Cards).Child(3));
+    Get<InputField>(Form + "Name").SetText("Dan");
+    ClickInForm("Done", 0.7F);
+
+    TapAt(firstCard);
+    RunSeconds(1.0F);
+    EXPECT_EQ(Profiles().CurrentProfileIndex(), 3U);
+    EXPECT_TRUE(Card(3).Selected());
+    EXPECT_FALSE(Card(2).Selected());
+    TapAt(firstCard);
+    EXPECT_EQ(Profiles().CurrentProfileIndex(), 0U);
+}
+
+}  // namespace

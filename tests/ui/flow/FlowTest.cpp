@@ -1,0 +1,216 @@
+#include "engine/content/Resources.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "support/EngineTest.h"
+#include "ui/flow/FlowController.h"
+#include "ui/flow/StateMachine.h"
+
+namespace {
+
+using namespace VEXO;
+using namespace VEXO::IntroMenu::Flow;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Lasts until the test gives it a trigger.
+struct ToldScreen : Component, IRunnable {
+    static void Describe(TypeBuilder<ToldScreen>& type) { type.Base<Component>(); }
+
+    Routine Run(Handle<ITriggerHandler> handler) override
+    {
+        co_await Until([this] { return !told.empty(); });
+        handler->SetTriggerRequested(std::exchange(told, {}));
+    }
+
+    std::string told;
+};
+
+class MenuFlow : public EngineTest {
+protected:
+    MenuFlow()
+    {
+        Register<ToldScreen>("ToldScreen");
+        for (const char* screen : {"Open", "Other", "Locked", "AlsoLocked", "Gate"}) {
+            WriteContent(fmt::format("screens/{}.yaml", screen), "components: { ToldScreen: {} }");
+        }
+        WriteContent("screens/Idle.yaml", "components: {}");
+        WriteContent("flow.yaml", R"(
+assets:
+  Root:
+    type: StateMachine
+    stateParentGate: ./Gate
+    states: [./Open, ./Other, ./Locked, ./AlsoLocked, ./Idle]
+    links: [{ trigger: quit, target: ./End }]
+  Open:
+    type: State
+    data: "@screens/Open"
+    links:
+      - { trigger: lock, target: ./Locked }
+      - { trigger: quit, target: ./Other }
+      - { trigger: pass, target: ./Idle }
+      - { trigger: nowhere }
+      - { trigger: gate, target: ./Gate }
+  Idle: { type: State, data: "@screens/Idle", links: [{ trigger: pass, target: ./Other }] }
+  Other: { type: State, data: "@screens/Other", links: [{ trigger: dive, target: ./Middle }] }
+  Locked:
+    type: State
+    data: "@screens/Locked"
+    parentalGateNeeded: true
+    links: [{ trigger: on, target: ./AlsoLocked }, { trigger: up, target: ./End }]
+  AlsoLocked: { type: State, data: "@screens/AlsoLocked", parentalGateNeeded: true, links: [{ trigger: on, target: ./Open }] }
+  Gate: { type: StateParentGate, data: "@screens/Gate" }
+  End: { type: StateEnd }
+  Outer: { type: StateMachine, stateParentGate: ./Gate, states: [./Other, ./Middle], links: [{ trigger: up, target: ./End }] }
+  Middle: { type: StateMachine, states: [./Inner], links: [{ trigger: up, target: ./End }] }
+  Inner: { type: StateMachine, states: [./Open, ./Locked] }
+  Blank: { type: State }
+  Faulty: { type: StateMachine, stateParentGate: ./Gate, states: [./Blank] }
+)");
+    }
+
+    static StateMachine& Machine(const std::string& name = "Root")
+    {
+        return *GetResources().Load<StateMachine>("flow/" + name);
+    }
+
+    FlowController& Load(const char* machine = "Root", bool autoStart = true)
+    {
+        LoadScene(
+            fmt::format("objects: [{{ name: Flow, components: {{ FlowController: {{ flow: flow/{}, "
+                        "flowContainer: ., autoStart: {} }} }} }}]",
+                        machine, autoStart));
+        auto& controller = Get<FlowController>("Flow");
+        controller.OnFlowEnded.Add(nullptr, [this] { ++endings; });
+        return controller;
+    }
+
+    /// The names of the active screens, run together.
+    std::string Shown()
+    {
+        std::string names;
+        for (const SceneObject* screen : ObjectAt("Flow").Children()) {
+            names += screen->IsActiveSelf() ? screen->name : "";
+        }
+        return names;
+    }
+
+    /// Ends the shown screen with a trigger, and tells what is shown then.
+    std::string Follow(const char* trigger)
+    {
+        Get<ToldScreen>("Flow/" + Shown()).told = trigger;
+        RunFrames();
+        return Shown();
+    }
+
+    int endings = 0;
+};
+
+TEST_F(MenuFlow, TheGateIsAskedOnceForEachStayAmongTheLockedScreens)
+{
+    Load();
+    ASSERT_EQ(Shown(), "Open");
+    const std::pair<const char*, const char*> steps[] = {
+        {"lock", "Gate"},     {GateFailTrigger, "Open"},
+        {"lock", "Gate"},     {GateSuccessTrigger, "Locked"},
+        {"on", "AlsoLocked"}, {"on", "Open"},
+        {"lock", "Gate"},
+    };
+    for (const auto& [trigger, expected] : steps) {
+        ASSERT_EQ(Follow(trigger), expected) << "after " << trigger;
+    }
+}
+
+TEST_F(MenuFlow, EachScreenIsLeftOnceAndTheGateOnlyAfterTheNextIsUp)
+{
+    Load();
+    std::vector<std::string> events;
+    for (const SceneObject* screen : ObjectAt("Flow").Children()) {
+        auto& handler = *screen->GetComponent<StateHandler>();
+        handler.OnEnter.Add(nullptr, [&events, screen] { events.push_back("+" + screen->name); });
+        handler.OnExit.Add(nullptr, [&events, screen] { events.push_back("-" + screen->name); });
+    }
+    Follow("lock");
+    Follow(GateSuccessTrigger);
+    EXPECT_THAT(events, ElementsAre("-Open", "+Gate", "+Locked", "-Gate"));
+}
+
+TEST_F(MenuFlow, TheMachinesOwnLinkWinsAndTheEndIsReportedOnce)
+{
+    Load();
+    EXPECT_EQ(Follow("quit"), "");
+    RunFrames(5);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(MenuFlow, AScreenThatNothingDrivesPassesThePreviousTriggerOn)
+{
+    Load();
+    EXPECT_EQ(Follow("pass"), "Other");
+}
+
+TEST_F(MenuFlow, ItStartsOnceWhenAskedAndAfreshInTheNextScene)
+{
+    const Asset<StateMachine> keptLoaded = &Machine();
+    FlowController& controller = Load("Root", false);
+    RunFrames(2);
+    EXPECT_EQ(Shown(), "");
+    controller.StartStateMachine();
+    Follow("lock");
+    Follow(GateSuccessTrigger);
+    controller.StartStateMachine();
+    EXPECT_EQ(Shown(), "Locked");
+
+    GetScenes().Unload(*controller.object().GetScene());
+    RunFrames(2);
+    Load();
+    EXPECT_EQ(Shown(), "Open");
+    EXPECT_EQ(Follow("lock"), "Gate");
+}
+
+TEST_F(MenuFlow, AGateBeforeTheStartAsksAgainWhenItIsClosed)
+{
+    FlowController& controller = Load("Root", false);
+    EXPECT_THROW(Machine().StartStateMachineAt("Nobody", controller), InvalidOperationError);
+    Machine().StartStateMachineAt("Locked", controller);
+    EXPECT_EQ(Follow(GateFailTrigger), "Gate");
+    EXPECT_EQ(Follow(GateSuccessTrigger), "Locked");
+}
+
+TEST_F(MenuFlow, TheRootsGateGuardsMachinesAtAnyDepth)
+{
+    Load("Outer");
+    EXPECT_EQ(Follow("dive"), "Open");
+    EXPECT_EQ(Follow("lock"), "Gate");
+    EXPECT_EQ(Follow(GateFailTrigger), "Open");
+    Follow("lock");
+    EXPECT_EQ(Follow(GateSuccessTrigger), "Locked");
+    EXPECT_EQ(Follow("up"), "");
+    EXPECT_EQ(endings, 1);
+    EXPECT_THAT(Machine("Outer").Triggers(), testing::IsSupersetOf({"up", "dive", "lock", "on"}));
+}
+
+TEST_F(MenuFlow, AFaultyGraphNamesItsFaultAndKeepsTheScreen)
+{
+    Load();
+    const StateBase& open = *Machine().Current();
+    const std::pair<const char*, const char*> faults[] = {
+        {"Lock", R"(Trigger "Lock" does not existe in the current state "Open".)"},
+        {"nowhere", "has the unknow type"},
+        {"gate", "State Gate has the unknow type StateParentGate."},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { open[fault.first]; }, ThrowsMessage<FlowException>(HasSubstr(fault.second)));
+    }
+    EXPECT_THROW(Machine()["Lock"], ArgumentOutOfRangeError);
+
+    EXPECT_EQ(Follow("Lock"), "Open");
+    EXPECT_TRUE(TakeError(R"(StateMachine "Root" nor in any of its curent node. Cannot navigate!)"));
+}
+
+TEST_F(MenuFlow, AStateWithoutAScreenIsRefused)
+{
+    Load("Faulty", false);
+    EXPECT_TRUE(TakeError("State Blank have no data."));
+}
+
+}  // namespace
