@@ -44,7 +44,7 @@ void HuntSubRules::Describe(TypeBuilder<HuntSubRules>& type)
         .Field("audioEventHug", &HuntSubRules::audioEventHug)
         .Field("moveAudio", &HuntSubRules::moveAudio)
         .Field("spawnHearthItem", &HuntSubRules::spawnHearthItem)
-        .Property("randomMoves", &HuntSubRules::randomMoves)
+        .Property("randomMoves", &HuntSubRules::RandomMoves)
         .Method("SetRandomMoveProportion", &HuntSubRules::SetRandomMoveProportion);
 }
 

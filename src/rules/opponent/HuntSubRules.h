@@ -41,6 +41,7 @@ public:
 
     /// From here on, `randomSize` searches in every `listSize` choose any move instead of the best.
     void SetRandomMoveProportion(int listSize, int randomSize);
+    int RandomMoves() const { return randomMoves; }
 
 private:
     PieceList OwnPieces(const Board& board) const;
