@@ -32,12 +32,24 @@ void AccountModifier::Describe(TypeBuilder<AccountModifier>& type)
 void AccountModifier::OnStart()
 {
     const auto& account = accountManager->CurrentAccount();
-    const std::string address = account.Email().value_or("");
-    placeholder->SetText(address.empty() ? placeholderEmail : address);
-    gatherer->SetText(address);
+    ShowPlaceholder();
+    gatherer->SetText(account.Email().value_or(""));
     newsLetterSubscribtion->SetIsOn(account.Newsletter());
     validateButton->onClick.Add(this, &AccountModifier::ModifyAccount);
     SetError(AccountError::None);
+}
+
+void AccountModifier::OnAfterLocalize(const Dorivaridazur::ILocale&, Dorivaridazur::Localizer&,
+                                      Dorivaridazur::LocalizationManager&)
+{
+    ShowPlaceholder();
+    SetError(currentError);
+}
+
+void AccountModifier::ShowPlaceholder()
+{
+    const std::string address = accountManager->CurrentAccount().Email().value_or("");
+    placeholder->SetText(address.empty() ? placeholderEmail : address);
 }
 
 void AccountModifier::ModifyAccount()

@@ -32,15 +32,13 @@ public:
     void ModifyAccount();
     void SetError(AccountError type);
     void OnAfterLocalize(const Dorivaridazur::ILocale&, Dorivaridazur::Localizer&,
-                         Dorivaridazur::LocalizationManager&) override
-    {
-        SetError(currentError);
-    }
+                         Dorivaridazur::LocalizationManager&) override;
 
     BoundEvent<> onSaved;
 
 private:
     void OnStart() override;
+    void ShowPlaceholder();
     Routine Slide(Vec2 from, Vec2 to, float duration);
 
     Handle<IntroMenu::AccountManagement::AccountManager> accountManager;
