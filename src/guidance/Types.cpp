@@ -12,6 +12,7 @@
 #include "guidance/beacons/BoardBeaconRenderer.h"
 #include "guidance/compass/BeaconCompass.h"
 #include "guidance/compass/BeaconCompassRenderer.h"
+#include "guidance/gestures/AnimatedHand.h"
 #include "guidance/gizmos/GuidanceGizmos.h"
 #include "guidance/map/MapBeacon.h"
 #include "guidance/map/MapBeaconViewer.h"
@@ -31,6 +32,7 @@ void RegisterGuidanceTypes(engine::TypeRegistry& types)
 {
     types.Add<StoryCinematicController>("StoryCinematicController");
     types.Add<TutoHand>("TutoHand");
+    types.Add<::TutoHand>("Legacy.TutoHand");
     types.Add<Tutorial::TutorialBase>("TutorialBase");
     types.Add<Tutorial::TutorialMgr>("TutorialMgr");
     types.Add<Tutorial::TutorialInstaller>("TutorialInstaller");
