@@ -399,4 +399,17 @@ TEST_F(Actions, ATextFollowsItsWaypointsAndAppearsLetterByLetter)
     EXPECT_EQ(manager.GetNbAction(), 0);
 }
 
+TEST_F(Actions, AShownTextIsTranslatedAndDrawnInItsStyle)
+{
+    WriteContent("Text/Trad_fr-FR.txt", "Check=Échec au roi");
+    const auto text = make_shared<ActionShowText>(Vec2(300), 40, "Check", 2, Color::White(), false);
+    manager.Add(text);
+    EXPECT_EQ(text->VisibleText(), "Échec au roi");
+    const float regularWidth = Drawn().size.x;
+    text->m_StyleName = "Bold";
+    EXPECT_GT(Drawn().size.x, regularWidth);
+    text->m_UseTextMgr = false;
+    EXPECT_EQ(text->VisibleText(), "Check");
+}
+
 }  // namespace
