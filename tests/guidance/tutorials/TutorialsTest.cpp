@@ -43,7 +43,7 @@ protected:
         Register<NotedLesson>("NotedLesson");
         const std::string lesson =
             ", template: guidance/lessons/Sensor, components: {NotedLesson: {}, "
-            "Saver: {enabled: false}, InteractorTutorial: {tutorial: ., relativePosition: [[0, 0]]";
+            "InteractorTutorial: {tutorial: ., relativePosition: [[0, 0]]";
         board = &LoadBoard({.map = {"R.a.z."},
                             .legend = {{'a', "name: Brief" + lesson + ", cancelOnExitSensor: true}}"},
                                        {'z', "name: Lasting" + lesson + "}}"}}},
