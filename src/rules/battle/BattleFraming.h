@@ -24,7 +24,7 @@ private:
     /// Optional: a nine-slice that is laid around the cells.
     Handle<SpriteRenderer> border;
     /// In cells, on each side.
-    Vec2 margin{2.0F, 1.1F};
+    Vec2 margin{2.3F, 1.1F};
     /// Keeps a small board from filling the screen with giants.
     float smallestSize = 3.6F;
 };
