@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="Beach" tilewidth="384" tileheight="352" tilecount="21" columns="0">
+<tileset version="1.8" name="Beach" tilewidth="384" tileheight="376" tilecount="28" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <properties>
   <property name="Body:SpriteRenderer.sprite" value="$image"/>
@@ -121,5 +121,26 @@
    <property name="blocks" value="[[-1, 0], [1, 0], [-1, 1], [0, 1], [1, 1]]"/>
   </properties>
   <image width="256" height="216" source="../art/scenery/Cave.svg"/>
+ </tile>
+ <tile id="26" type="scenery/Building">
+  <image width="176" height="376" source="../art/scenery/beach/Lighthouse.svg"/>
+ </tile>
+ <tile id="27" type="scenery/Floating">
+  <image width="104" height="128" source="../art/scenery/beach/Buoy.svg"/>
+ </tile>
+ <tile id="28" type="scenery/Prop">
+  <image width="128" height="168" source="../art/scenery/beach/Gull.svg"/>
+ </tile>
+ <tile id="29" type="scenery/Floating">
+  <image width="280" height="176" source="../art/scenery/beach/Whale.svg"/>
+ </tile>
+ <tile id="30" type="scenery/Floating">
+  <image width="144" height="104" source="../art/scenery/beach/Turtle.svg"/>
+ </tile>
+ <tile id="31" type="scenery/Scuttler">
+  <image width="104" height="88" source="../art/scenery/beach/HermitCrab.svg"/>
+ </tile>
+ <tile id="32" type="scenery/Floating">
+  <image width="192" height="208" source="../art/scenery/beach/Raft.svg"/>
  </tile>
 </tileset>
