@@ -111,4 +111,14 @@ Routine MovePieces(Handle<BoardPiece> piece, Handle<Board> board, Vec3i from, Ve
     }
 }
 
+Routine WalkBack(Handle<BoardPiece> piece, Handle<Board> board, Vec3i cell)
+{
+    const Handle prey = FindPrey(*piece, *board, cell);
+    co_await MovePieces(piece, board, board->CellToWorldCentered(piece->Cell()), board->CellToWorldCentered(cell));
+    piece->SetCell(cell);
+    if (prey) {
+        prey->object().SetActive(false);
+    }
+}
+
 }  // namespace VEXO::Castellune::ChessUtils

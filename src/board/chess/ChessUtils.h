@@ -31,5 +31,8 @@ PieceList PieceWillBeUnderAttack(BoardPiece& piece, Vec3i nextCell, IBoard& boar
 Routine MovePieces(Handle<BoardPiece> piece, Handle<Board> board, Vec3 from, Vec3 to);
 /// The same between two cells, first marking the piece as having moved.
 Routine MovePieces(Handle<BoardPiece> piece, Handle<Board> board, Vec3i from, Vec3i to);
+/// Takes a move back: the piece returns to the cell, and nothing on the way is told. A prey that has stepped there
+/// meanwhile is taken, and put away like any other.
+Routine WalkBack(Handle<BoardPiece> piece, Handle<Board> board, Vec3i cell);
 
 }  // namespace VEXO::Castellune::ChessUtils

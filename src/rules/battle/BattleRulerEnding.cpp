@@ -147,9 +147,7 @@ Routine BattleRulerBase::LeaveBattle()
         origin = entry.from;
     }
     co_await AnimationUtils::Scale(&hero->transform(), 0.0F, 1.0F, ScaleTime, Ease::BounceOut);
-    co_await ChessUtils::MovePieces(hero, parent, parent->CellToWorldCentered(hero->Cell()),
-                                    parent->CellToWorldCentered(origin));
-    hero->SetCell(origin);
+    co_await ChessUtils::WalkBack(hero, parent, origin);
 }
 
 Routine BattleRulerBase::ShowPieces(PieceList pieces)

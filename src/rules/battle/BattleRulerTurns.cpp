@@ -186,9 +186,7 @@ Routine BattleRulerBase::ValidatePlayerMove(Handle<Board> board)
     const BoardMove move = playerMoves.back();
     move.piece->Animator()->SetAgressive(true);
     co_await CheckKingState(*kingState);
-    co_await ChessUtils::MovePieces(move.piece, board, board->CellToWorldCentered(move.to),
-                                    board->CellToWorldCentered(move.from));
-    move.piece->SetCell(move.from);
+    co_await ChessUtils::WalkBack(move.piece, board, move.from);
     move.piece->Animator()->SetAgressive(false);
     if (move.prey) {
         co_await AnimationUtils::Scale(&move.prey->transform(), 0.0F, 1.0F, PreyReturnTime, Ease::BounceOut);

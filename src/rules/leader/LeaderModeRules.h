@@ -76,7 +76,6 @@ private:
     Routine IA();
     /// Takes back the hunter's move, which began on `cell`, and the hero's last.
     Routine PlayerEated(Handle<BoardPiece> hunter, Vec3i cell);
-    Routine WalkBack(Handle<BoardPiece> piece, Vec3i cell);
     Routine RestorePrey(BoardMove move);
 
     Handle<Audio::AudioSystem> audioSystem;

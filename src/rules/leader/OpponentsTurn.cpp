@@ -108,13 +108,13 @@ Routine LeaderModeRules::PlayerEated(Handle<BoardPiece> hunter, Vec3i cell)
     Forget(move);
     const Handle hero = pieceSwitcher->CurrentPiece();
     co_await Seconds(PauseBefore);
-    co_await WalkBack(hunter, cell);
+    co_await ChessUtils::WalkBack(hunter, myBoard, cell);
 
     AddUnlessHeld(*myBoard, hero);
     audioSystem->PlayEventAtCamera(playerRepop);
     co_await Start(PopBack(hero));
     audioSystem->PlayEventAtCamera(playerComeBack);
-    co_await WalkBack(hero, move.from);
+    co_await ChessUtils::WalkBack(hero, myBoard, move.from);
 
     if (move.prey) {
         co_await RestorePrey(move);
@@ -122,13 +122,6 @@ Routine LeaderModeRules::PlayerEated(Handle<BoardPiece> hunter, Vec3i cell)
     co_await Seconds(PauseAfter);
     myBoard->Controller()->ClearMoveStack();
     SelectPiece(*hero);
-}
-
-Routine LeaderModeRules::WalkBack(Handle<BoardPiece> piece, Vec3i cell)
-{
-    co_await ChessUtils::MovePieces(piece, myBoard, myBoard->CellToWorldCentered(piece->Cell()),
-                                    myBoard->CellToWorldCentered(cell));
-    piece->SetCell(cell);
 }
 
 Routine LeaderModeRules::RestorePrey(BoardMove move)

@@ -67,7 +67,12 @@ protected:
         RunFrames(2);
     }
 
-    void Touch(int x, int y) { island->CellTouched.Raise(*island, island->CellToWorldCentered({x, y, 0})); }
+    void Touch(int x, int y)
+    {
+        const Vec3 point = island->CellToWorldCentered({x, y, 0});
+        Board& touched = *Handle(island->GetContainer(point, true));
+        touched.CellTouched.Raise(touched, point);
+    }
     void Move(int x, int y)
     {
         Touch(x, y);
@@ -164,6 +169,14 @@ TEST_F(LeaderMode, TakesNothingBackForACaptureThatGaveNothing)
     EXPECT_EQ(Piece("Bait").GetComponent<BoardPieceItemSpawner>()->ItemSpawnCount(), 1);
 }
 
+TEST_F(LeaderMode, PutsAwayAGuardThatTheHeroTakesOnItsWayBack)
+{
+    Play(At(0, 3, "Guard", "enemies/Rook", "BehaviorPath: { path: [[0, 0]] }") + At(1, 3, "Hunter", "enemies/Rook"));
+    Move(1, 0);
+    EXPECT_EQ(HeroCell(), Vec2i(0, 0));
+    EXPECT_FALSE(Piece("Guard").object().IsActiveSelf()) << "or a restart would stand it on the hero's cell";
+}
+
 TEST_F(LeaderMode, LetsEnemiesActBySensorAndOrder)
 {
     WriteContent("test/Early.yaml", "type: BoardPieceType\nupdateOrder: 5");
@@ -250,6 +263,45 @@ TEST_F(LeaderMode, KeepsTheHerosKindThroughADoorway)
     EXPECT_EQ(hero->PieceName(), "k");
     EXPECT_EQ(Get<Board>("Island/SubBoards/Hut").Controller()->CurrentPiece(), hero);
     EXPECT_EQ(island->Controller()->CurrentPiece(), nullptr);
+}
+
+TEST_F(LeaderMode, ShowsOnlyTheBoardThatASwappingDoorwayLeadsTo)
+{
+    WriteContent("test/Swap.yaml", "{ type: BoardTransition, keepCurrentPlayer: true, activeLayerTo: true }");
+    Play(At(1, 0, "Door", "passages/Doorway", "BoardTransitioner: { destination: //Mat, transition: test/Swap }"),
+         BoardYaml("Hut", 30, 3,
+                   At(31, 0, "Mat", "passages/Doormat",
+                      "BoardTransitioner: { destination: //Door, transition: test/Swap }")));
+    const auto walk = [this](int x, int y, Vec2i reached) {
+        Touch(x, y);
+        RunFrames(2);
+        EXPECT_TRUE(RunUntil([&] { return HeroCell() == reached && !Fade().IsInTransition(); }));
+        RunFrames(2);
+        EXPECT_TRUE(hero->object().IsActiveInHierarchy());
+    };
+    walk(1, 0, {31, 0});
+    EXPECT_FALSE(ObjectAt("Island/Layers").IsActiveSelf());
+    walk(31, 1, {31, 1});
+    walk(31, 0, {1, 0});
+    EXPECT_TRUE(ObjectAt("Island/Layers").IsActiveSelf());
+    EXPECT_FALSE(ObjectAt("Island/SubBoards/Hut/Layers").IsActiveSelf());
+    walk(2, 0, {2, 0});
+}
+
+TEST_F(LeaderMode, PlaysOnWithTheOtherBoardsPieceWhenTheHeroStaysBehind)
+{
+    WriteContent("test/Stay.yaml", "{ type: BoardTransition, keepLayerFromActive: true }");
+    Play(At(1, 0, "Door", "passages/Doorway", "BoardTransitioner: { destination: //Host, transition: test/Stay }"),
+         BoardYaml("Hut", 30, 3, At(31, 0, "Host", "enemies/Rook")));
+    const Handle host = &Get<BoardPiece>("Island/SubBoards/Hut/Layers/Pieces/Host");
+    Get<BoardController>("Island/SubBoards/Hut").SetCurrentPiece(host);
+    Touch(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return host->Selected() && !Fade().IsInTransition(); }));
+    EXPECT_EQ(hero->transform().LocalScale(), Vec3(0.0F));
+    EXPECT_NEAR(Camera::MainView().Center().x, 31.5F, 0.5F);
+    Touch(31, 3);
+    EXPECT_TRUE(RunUntil([&] { return host->Cell().y == 3; }));
+    EXPECT_EQ(HeroCell(), Vec2i(1, 0));
 }
 
 TEST_F(LeaderMode, SurvivesAnUnloadAtAnyMomentOfAJourney)
