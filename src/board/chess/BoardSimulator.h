@@ -34,6 +34,7 @@ public:
     bool ContainsPiece(const BoardPiece* piece) const override;
     IBoard* GetContainer(const BoardPiece* piece, bool includeSubBoards) override;
     using IBoard::GetPiece;
+    using IBoard::GetPieces;
     BoardPiece* GetPiece(Vec3i cell, bool includeSubBoards, const BoardPieceType* type = nullptr) const override;
     PieceList GetPieces(bool includeSubBoards, const BoardPieceType* type = nullptr) const override;
     PieceList GetPieces(Vec3i cell, bool includeSubBoards, const BoardPieceType* type = nullptr) const override;

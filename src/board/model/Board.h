@@ -89,6 +89,7 @@ public:
 
     /// These give active pieces only. For `GetPiece` the first match decides, even when it is inactive.
     using IBoard::GetPiece;
+    using IBoard::GetPieces;
     BoardPiece* GetPiece(Vec3i cell, bool includeSubBoards, const BoardPieceType* type = nullptr) const override;
     PieceList GetPieces(bool includeSubBoards, const BoardPieceType* type = nullptr) const override;
     PieceList GetPieces(Vec3i cell, bool includeSubBoards, const BoardPieceType* type = nullptr) const override;

@@ -7,16 +7,9 @@
 namespace VEXO::Castellune {
 namespace {
 
-/// The cells that world bounds touch.
-BoundsInt CellsUnder(const Board& board, const Bounds& bounds)
-{
-    const Vec3i first = board.WorldToCell(bounds.Min());
-    return {first, board.WorldToCell(bounds.Max()) - first + 1};
-}
-
 CellList CellsWithin(const Board& board, const Bounds& bounds)
 {
-    CellList cells = board.GetCells(CellsUnder(board, bounds));
+    CellList cells = board.GetCells(board.CellsUnder(bounds));
     std::erase_if(cells, [&](Vec3i cell) {
         return !bounds.Contains(Vec3(Vec2(board.CellToWorldCentered(cell)), bounds.center.z));
     });
@@ -89,7 +82,7 @@ Board* Board::GetContainer(Vec3 position, bool includeSubBoards)
 
 CellList Board::GetCells() const
 {
-    return GetCells(CellsUnder(*this, navigation->WorldBounds()));
+    return GetCells(CellsUnder(navigation->WorldBounds()));
 }
 
 CellList Board::GetCells(const BoundsInt& inBounds) const

@@ -43,6 +43,12 @@ Vec3 IBoard::NormalizeWorld(Vec3 position) const
     return CellToWorldCentered(GridOf(*this).WorldToCell(position));
 }
 
+BoundsInt IBoard::CellsUnder(const Bounds& bounds) const
+{
+    const Vec3i first = WorldToCell(bounds.Min());
+    return {first, WorldToCell(bounds.Max()) - first + 1};
+}
+
 BoardPiece* IBoard::GetPiece(Vec3 position, bool includeSubBoards, const BoardPieceType* type) const
 {
     return GetPiece(WorldToCell(position), includeSubBoards, type);
@@ -51,6 +57,11 @@ BoardPiece* IBoard::GetPiece(Vec3 position, bool includeSubBoards, const BoardPi
 BoardPiece* IBoard::GetPiece(int x, int y, bool includeSubBoards, const BoardPieceType* type) const
 {
     return GetPiece(Vec3i(x, y, 0), includeSubBoards, type);
+}
+
+PieceList IBoard::GetPieces(int x, int y, bool includeSubBoards, const BoardPieceType* type) const
+{
+    return GetPieces(Vec3i(x, y, 0), includeSubBoards, type);
 }
 
 IBoardPiece* IBoard::GetPieceBase(Vec3 position, bool includeSubBoards, const BoardPieceType* type) const

@@ -24,6 +24,8 @@ public:
     Vec3 CellToWorldCentered(Vec3i cell) const;
     /// The centre of the cell that holds the point.
     Vec3 NormalizeWorld(Vec3 position) const;
+    /// The box of the cells that world bounds touch, its last row and column included.
+    BoundsInt CellsUnder(const Bounds& bounds) const;
 
     virtual bool ContainsCell(Vec3 position, bool includeSubBoards) const = 0;
     virtual bool IsNavigableCell(Vec3 position, bool includeSubBoards) const = 0;
@@ -41,6 +43,7 @@ public:
     BoardPiece* GetPiece(int x, int y, bool includeSubBoards, const BoardPieceType* type = nullptr) const;
     virtual PieceList GetPieces(bool includeSubBoards, const BoardPieceType* type = nullptr) const = 0;
     virtual PieceList GetPieces(Vec3i cell, bool includeSubBoards, const BoardPieceType* type = nullptr) const = 0;
+    PieceList GetPieces(int x, int y, bool includeSubBoards, const BoardPieceType* type = nullptr) const;
 
     /// The same over simulated pieces. Only a simulator has any: a real board throws `NotSupportedError`.
     virtual void AddPieceBase(IBoardPiece* piece);

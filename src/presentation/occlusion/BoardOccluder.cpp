@@ -101,11 +101,11 @@ void BoardOccluder::RemoveOccludeeBounds(const Transform* target)
     }
 }
 
-void BoardOccluder::RefreshHierarchy(std::vector<Handle<Object>>* changed)
+void BoardOccluder::RefreshHierarchy(ChangeList* changed)
 {
     const auto found = GetComponentsInChildren<BoardObjectOccluder>();
-    if (changed != nullptr && found.size() != occluders.size()) {
-        changed->emplace_back(this);
+    if (found.size() != occluders.size()) {
+        NoteChange(changed, *this);
     }
     occluders.assign(found.begin(), found.end());
 }

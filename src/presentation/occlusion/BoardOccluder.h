@@ -1,13 +1,13 @@
 // Tells every occluder on a board, and on the boards below it, whom it must not hide.
 #pragma once
 
+#include "board/Fwd.h"
 #include "core/objects/IDependencies.h"
 #include "presentation/occlusion/Occludee.h"
 
 namespace VEXO::Castellune {
 
 class BoardObjectOccluder;
-class BoardRenderer;
 
 /// Adding a target twice, or removing one that it does not hold, is harmless.
 class BoardOccluder final : public Component, public IDependencies {
@@ -22,7 +22,7 @@ public:
     Occludee* GetOccludee(const Transform* target) { return FindOccludee(occludees, target); }
 
     /// Gathers the active occluders below this object.
-    void RefreshHierarchy(std::vector<Handle<Object>>* changed);
+    void RefreshHierarchy(ChangeList* changed);
     void CheckDependencies() override;
     void RefreshDependencies() override;
 

@@ -22,13 +22,6 @@ T& GetOrAdd(SceneObject& object)
     return existing != nullptr ? *existing : object.AddComponent<T>();
 }
 
-void Note(ChangeList* changes, Object* changed, bool hasChanged)
-{
-    if (changes != nullptr && hasChanged) {
-        changes->emplace_back(changed);
-    }
-}
-
 std::pair<SortingLayer, int> SortingOf(const SortingGroup* group)
 {
     return group != nullptr ? std::pair(group->sortingLayer, group->sortingOrder) : std::pair(SortingLayer(), 0);
@@ -186,9 +179,15 @@ void BoardLayerRenderer::AddObjectRenderer(BoardObjectRenderer* objectRenderer, 
     objectRenderer->SetSorting(layer->sortingLayerID, GetNormalizedSortingOrder() + bodyOffset,
                                navigation->layer->sortingLayerID,
                                GetNormalizedSortingOrder(navigation->layer) + shadowOffset);
-    Note(changes, body, SortingOf(body) != bodyBefore);
-    Note(changes, shadow, SortingOf(shadow) != shadowBefore);
-    Note(changes, objectRenderer, movesHere);
+    if (SortingOf(body) != bodyBefore) {
+        NoteChange(changes, *body);
+    }
+    if (SortingOf(shadow) != shadowBefore) {
+        NoteChange(changes, *shadow);
+    }
+    if (movesHere) {
+        NoteChange(changes, *objectRenderer);
+    }
 }
 
 void BoardLayerRenderer::RemoveObjectRenderer(const BoardObjectRenderer* objectRenderer)
@@ -324,7 +323,9 @@ void BoardLayerRenderer::RefreshHierarchy(ChangeList* changes)
     for (BoardObjectRenderer* objectRenderer : GetComponentsInChildren<BoardObjectRenderer>()) {
         AddObjectRenderer(objectRenderer, changes);
     }
-    Note(changes, this, changed || objectRenderers.size() != countBefore);
+    if (changed || objectRenderers.size() != countBefore) {
+        NoteChange(changes, *this);
+    }
 }
 
 }  // namespace VEXO::Castellune

@@ -1,7 +1,7 @@
 // One layer of one board: its tiles, and the sorting and alpha of the objects that stand on it.
 #pragma once
 
-#include "core/Engine.h"
+#include "board/Fwd.h"
 #include "core/objects/IDependencies.h"
 #include "engine/graphics/Sorting.h"
 
@@ -15,7 +15,6 @@ namespace VEXO::Castellune {
 
 class BoardLayer;
 class BoardObjectRenderer;
-class BoardRenderer;
 
 class BoardLayerRenderer final : public Component, public IDependencies {
 public:
@@ -36,7 +35,7 @@ public:
     void SetUp(BoardLayer* newLayer);
 
     /// Does not refuse a duplicate. `changes`, when given, receives every object that this changed.
-    void AddObjectRenderer(BoardObjectRenderer* objectRenderer, std::vector<Handle<Object>>* changes = nullptr);
+    void AddObjectRenderer(BoardObjectRenderer* objectRenderer, ChangeList* changes = nullptr);
     void RemoveObjectRenderer(const BoardObjectRenderer* objectRenderer);
     /// The first registered that stands exactly there, or on the cell's centre; else null.
     BoardObjectRenderer* GetObjectRenderer(Vec3 position) const;
@@ -73,7 +72,7 @@ public:
     void RefreshDependencies() override;
     bool MissingDependencies() const { return !boardRenderer || !tilemapRenderer; }
     /// Registers anew the active object renderers below this object.
-    void RefreshHierarchy(std::vector<Handle<Object>>* changes);
+    void RefreshHierarchy(ChangeList* changes);
 
 private:
     struct Sorting {

@@ -249,10 +249,7 @@ std::vector<Vec3i> BoardRenderer::OwnGroundCells(const BoundsInt& bounds)
 
 std::vector<Vec3i> BoardRenderer::GroundCells(bool includeSubBoards)
 {
-    // By its corners, so that the last row and column are covered whatever the ground's size.
-    const Bounds area = GroundCollider().WorldBounds();
-    const Vec3i first = WorldToCell(area.Min());
-    std::vector<Vec3i> cells = OwnGroundCells({first, WorldToCell(area.Max()) - first + 1});
+    std::vector<Vec3i> cells = OwnGroundCells(board->CellsUnder(GroundCollider().WorldBounds()));
     for (BoardRenderer* subRenderer : includeSubBoards ? SubBoardRenderers() : std::vector<BoardRenderer*>()) {
         std::ranges::copy(subRenderer->GroundCells(true), std::back_inserter(cells));
     }

@@ -1,20 +1,14 @@
 // The drawing side of one board: its layers, and the objects that are registered on them.
 #pragma once
 
-#include "core/Engine.h"
+#include "board/Fwd.h"
 #include "core/objects/IDependencies.h"
-
-namespace engine {
-class Collider2D;
-}
 
 namespace VEXO::Castellune {
 
-class Board;
 class BoardLayer;
 class BoardLayerRenderer;
 class BoardObjectRenderer;
-class BoardPiece;
 
 /// Sits beside the `Board`. Its layer renderers are the children of "Layers", each named after its `BoardLayer`.
 class BoardRenderer final : public Component, public IDependencies {
@@ -73,7 +67,7 @@ public:
     /// The layer's object stays in the scene.
     BoardLayerRenderer& RemoveLayerRenderer(const BoardLayer* layer);
     /// Registers anew what stands on the layers. `changes`, when given, receives every object that this changed.
-    void RefreshHierarchy(bool includeSubBoardRenderers, std::vector<Handle<Object>>* changes);
+    void RefreshHierarchy(bool includeSubBoardRenderers, ChangeList* changes);
 
 private:
     void OnLoaded() override;

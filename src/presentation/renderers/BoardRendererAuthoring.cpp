@@ -58,9 +58,7 @@ void BoardRenderer::RefreshHierarchy(bool includeSubBoardRenderers, ChangeList* 
         layerRenderer->RefreshHierarchy(changes);
         if (layerRenderer->transform().LocalPosition() != Vec3()) {
             layerRenderer->transform().SetLocalPosition({});
-            if (changes != nullptr) {
-                changes->emplace_back(layerRenderer);
-            }
+            NoteChange(changes, *layerRenderer);
         }
     }
     if (auto* occluder = GetComponent<BoardOccluder>()) {
