@@ -20,14 +20,14 @@ Vec2 Project(Vec2 vector, Vec2 onto)
 
 }  // namespace
 
-Vec2 LeftNormal(Vec2 direction)
+Vec2 Utils::NormalL(Vec2 direction)
 {
     return Normalized(Vec2(-direction.y, direction.x));
 }
 
-Vec2 RightNormal(Vec2 direction)
+Vec2 Utils::NormalR(Vec2 direction)
 {
-    return -LeftNormal(direction);
+    return -NormalL(direction);
 }
 
 void AnchorPoint::Describe(TypeBuilder<AnchorPoint>& type)
@@ -51,10 +51,10 @@ void AnchorPoint::RecalculateCornerValues()
     const Vec2 ahead = next->Position - Position;
     VhN = Normalized(Normalized(back) + Normalized(ahead));
     Normal = -VhN;
-    IsConvex = glm::dot(Normal, RightNormal(ahead - back)) < 0.0F;
-    StartVector = LeftNormal(IsConvex ? ahead : back);
+    IsConvex = glm::dot(Normal, Utils::NormalR(ahead - back)) < 0.0F;
+    StartVector = Utils::NormalL(IsConvex ? ahead : back);
     CornerAngle = AngleBetween(back, ahead);
-    ArcAngle = AngleBetween(RightNormal(back), LeftNormal(ahead));
+    ArcAngle = AngleBetween(Utils::NormalR(back), Utils::NormalL(ahead));
 
     const float halfAngle = glm::radians(CornerAngle) * 0.5F;
     const float room = std::min(glm::length(back) - glm::length(previous->RightTangent),

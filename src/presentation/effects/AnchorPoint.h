@@ -11,9 +11,13 @@ constexpr std::string_view EnumNames(PointType)
     return "None RoundedCorner";
 }
 
-/// Unit vectors at a right angle to `direction`; zero when it has none.
-Vec2 LeftNormal(Vec2 direction);
-Vec2 RightNormal(Vec2 direction);
+namespace Utils {
+
+/// Unit vectors at a right angle to `direction`, on its left and on its right; zero when it has none.
+Vec2 NormalL(Vec2 direction);
+Vec2 NormalR(Vec2 direction);
+
+}  // namespace Utils
 
 struct AnchorPoint {
     static constexpr float DefaultStrength = 0.5F;

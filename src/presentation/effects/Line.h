@@ -41,6 +41,9 @@ public:
     /// The normal at a point of the anchor's arc.
     static Vec2 GetPointOnArc(const AnchorPoint& anchor, Vec2 pointOnArc);
 
+    static Vec2 LeftNormal(Vec2 direction) { return Utils::NormalL(direction); }
+    static Vec2 RightNormal(Vec2 direction) { return Utils::NormalR(direction); }
+
     bool ClosedLine = false;
 
 private:

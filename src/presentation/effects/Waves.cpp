@@ -2,6 +2,7 @@
 
 #include "core/objects/IDependencies.h"
 #include "engine/graphics/Overlay.h"
+#include "engine/picking/Collider.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/renderers/MeshRenderer.h"
 #include "engine/runtime/Time.h"
@@ -32,11 +33,14 @@ void WaveBand::Describe(TypeBuilder<WaveBand>& type)
 {
     type.Base<Component>()
         .Field("meshRenderer", &WaveBand::meshRenderer)
+        .Field("polygonCollider", &WaveBand::polygonCollider)
         .Field("line", &WaveBand::line)
         .Field("segments", &WaveBand::segments)
         .Field("rayLenght", &WaveBand::rayLenght)
         .Field("time", &WaveBand::time)
         .Field("verticesGizmo", &WaveBand::verticesGizmo);
+    // The renderer holds the mesh, so content may name it by either role.
+    type.Property("meshFilter", &WaveBand::meshRenderer);
 }
 
 void WaveBand::OnLoaded()
@@ -87,6 +91,7 @@ void WavesFX::OnStart()
 void WavesFx2::Describe(TypeBuilder<WavesFx2>& type)
 {
     type.Base<WaveBand>()
+        .Field("initialized", &WavesFx2::initialized)
         .Field("zOffset", &WavesFx2::zOffset)
         .Field("externalDecal", &WavesFx2::externalDecal)
         .Field("minimalThickness", &WavesFx2::minimalThickness)
@@ -95,6 +100,20 @@ void WavesFx2::Describe(TypeBuilder<WavesFx2>& type)
 
 void WavesFx2::OnStart()
 {
+    initialized = false;  // Whatever content says, since no mesh is stored with it.
+    Initialize_Conditional();
+}
+
+void WavesFx2::Initialize_Conditional()
+{
+    if (!std::exchange(initialized, true)) {
+        CreateMesh();
+    }
+}
+
+void WavesFx2::CreateMesh()
+{
+    normals.clear();
     const int count = line->ClosedLine ? segments : segments + 1;
     std::vector<Vec3> vertices;
     for (int index = 0; index < count; ++index) {
@@ -117,6 +136,7 @@ void WavesFx2::OnUpdate()
 {
     time += Time::Delta() * timeScale;
     if (meshRenderer) {
+        Initialize_Conditional();
         UpdateMesh();
     }
 }

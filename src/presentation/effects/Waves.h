@@ -6,6 +6,7 @@
 namespace engine {
 struct Mesh;
 class MeshRenderer;
+class PolygonCollider2D;
 }  // namespace engine
 
 namespace VEXO::Castellune {
@@ -31,6 +32,8 @@ protected:
     float time = 0.0F;
 
 private:
+    /// For designers, who may trace the line along it.
+    Handle<PolygonCollider2D> polygonCollider;
     /// Draws the vertices, for designers.
     bool verticesGizmo = false;
 };
@@ -53,8 +56,12 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void Initialize_Conditional();
+    void CreateMesh();
     void UpdateMesh();
 
+    /// Clearing it builds the band anew, as after an edit of the line.
+    bool initialized = false;
     float zOffset = 0.0F;
     /// How far the inner edge lies on the line's right.
     float externalDecal = 0.0F;

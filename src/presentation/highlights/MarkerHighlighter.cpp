@@ -3,6 +3,7 @@
 #include "board/chess/ChessUtils.h"
 #include "board/model/Board.h"
 #include "board/pieces/BoardPiece.h"
+#include "board/pieces/BoardPieceConfig.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "world/tiles/BoardObjectTile.h"
 
@@ -25,6 +26,7 @@ HintTarget::HintTarget(const BoardPiece& piece, Board& board, Vec3i cell)
 void MarkerHighlighter::Describe(TypeBuilder<MarkerHighlighter>& type)
 {
     type.Base<BoardHighlighter>()
+        .Field("pieceType", &MarkerHighlighter::pieceType)
         .Field("link", &MarkerHighlighter::link)
         .Field("freeCell", &MarkerHighlighter::freeCell)
         .Field("freeCellOver", &MarkerHighlighter::freeCellOver)

@@ -1,6 +1,7 @@
 // What the highlighters that draw spots and links have in common.
 #pragma once
 
+#include "board/Fwd.h"
 #include "presentation/highlights/BoardHighlighter.h"
 
 namespace VEXO::Castellune {
@@ -45,6 +46,8 @@ protected:
     BoardHilightInfo Link(BoardObjectTile* tile, Vec3 position, float angle, float length, Color color) const;
     static BoardHilightInfo Marker(BoardObjectTile* tile, Vec3 position, bool blink = false);
 
+    /// For designers: the family of pieces that it is meant for. It draws for any.
+    Asset<BoardPieceType> pieceType;
     Asset<BoardObjectTile> link;
     Asset<BoardObjectTile> freeCell;
     Asset<BoardObjectTile> freeCellOver;

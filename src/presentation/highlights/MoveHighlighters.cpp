@@ -34,7 +34,7 @@ constexpr float StraightPreyGap = 0.4F;
 
 void GenericHilight::Describe(TypeBuilder<GenericHilight>& type)
 {
-    type.Base<MarkerHighlighter>();
+    type.Base<MarkerHighlighter>().Field("pawnMoves", &GenericHilight::pawnMoves);
 }
 
 HintList GenericHilight::ComputeCells(BoardPiece& piece, Board& board, bool /*hideFreeCells*/)
@@ -163,7 +163,8 @@ void HilighterLeader::Describe(TypeBuilder<HilighterLeader>& type)
     type.Base<MarkerHighlighter>()
         .Field("pawnMoves", &HilighterLeader::pawnMoves)
         .Field("knightMoves", &HilighterLeader::knightMoves)
-        .Field("blinkAttak", &HilighterLeader::blinkAttak);
+        .Field("blinkAttak", &HilighterLeader::blinkAttak)
+        .Field("debugtest", &HilighterLeader::debugtest);
 }
 
 Vec3 HilighterLeader::SpotAnchor(const HintTarget& target)

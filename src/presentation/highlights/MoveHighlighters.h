@@ -5,12 +5,18 @@
 
 namespace VEXO::Castellune {
 
+class PawnMovesHillight;
+
 /// A spot and a link for each cell, whatever the piece.
 class GenericHilight final : public MarkerHighlighter {
 public:
     static void Describe(TypeBuilder<GenericHilight>& type);
 
     HintList ComputeCells(BoardPiece& piece, Board& board, bool hideFreeCells) override;
+
+private:
+    /// Content may set it, as on a `HilighterLeader`, but pawns are drawn like the rest.
+    Asset<PawnMovesHillight> pawnMoves;
 };
 
 /// Spots for the steps, then arrows for the attacks. It shows nothing until content asks for either.
@@ -63,6 +69,8 @@ private:
     Asset<PawnMovesHillight> pawnMoves;
     Asset<KnightMovesHillight> knightMoves;
     bool blinkAttak = false;
+    /// For designers, to mark an asset that is on trial.
+    bool debugtest = false;
 };
 
 /// The base of the kinds that have no way of drawing of their own: they throw `NotSupportedError`.

@@ -1,5 +1,6 @@
 #include "board/session/FreeMovementController.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Time.h"
 #include "presentation/cameras/CameraSystem.h"
 #include "presentation/renderers/BoardObjectRenderer.h"
 #include "presentation/renderers/BoardRenderer.h"
@@ -18,7 +19,7 @@ assets:
   Navigation: { type: BoardLayer, collisionLayer: Navigation }
   Pieces: { type: BoardLayer })");
         WriteContent("test/DrawnBoard.yaml", R"(
-components: { Board: {}, BoardRenderer: {}, FreeMovementController: { maxTurns: 3 } }
+components: { Board: {}, BoardRenderer: {}, FreeMovementController: { maxTurns: 3 }, ItemCapture: {}, AgentController: {} }
 children:
   - name: Layers
     children:
@@ -76,6 +77,20 @@ TEST_F(FreeMovement, ThePKeyPausesOnlyWhileItHoldsASession)
     Finish(Get<FreeMovementController>("Board").SetDown(board, board->Renderer()));
     EXPECT_FALSE(pressP());
     EXPECT_EQ(PieceAt(0, 0).GetComponent<BoardObjectRenderer>()->Alpha(), 0.0F);
+}
+
+TEST_F(FreeMovement, TheOtherControllersOnlyLetTimePass)
+{
+    const auto secondsOf = [this](const Routine& phase) {
+        const float start = Time::Now();
+        Finish(phase);
+        return RoundToInt(Time::Now() - start);
+    };
+    session->Moves().push_back(CentreOf(0, 0));
+    EXPECT_EQ(secondsOf(Get<ItemCapture>("Board").SetUp(board, board->Renderer())), 1);
+    EXPECT_EQ(secondsOf(Get<ItemCapture>("Board").Play(session, board, board->Renderer())), 0);
+    EXPECT_EQ(secondsOf(Get<AgentController>("Board").Play(session, board, board->Renderer())), 1);
+    EXPECT_EQ(session->Moves().size(), 1U);
 }
 
 TEST_F(FreeMovement, ADrawnPieceThatJoinsTheBoardMovesUnderItsLayer)

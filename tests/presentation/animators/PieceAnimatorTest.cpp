@@ -178,6 +178,13 @@ TEST_F(PieceAnimators, StatesReportTheirEndOnce)
     EXPECT_EQ(mover->transform().LocalScale(), Vec3(0.75F));
     stomp.OnStateExit(*machine, {});
     EXPECT_TRUE(squashed.GetPromise().IsResolved());
+
+    const Deferred left;
+    EndAnim end;
+    end.Init(left);
+    end.OnStateExit(*machine, {});
+    end.OnStateExit(*machine, {});
+    EXPECT_TRUE(left.GetPromise().IsResolved());
 }
 
 TEST_F(PieceAnimators, APromotionPawnShowsItsBackAfterHalfATurn)

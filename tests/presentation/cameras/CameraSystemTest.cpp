@@ -2,6 +2,7 @@
 
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/Dolly.h"
+#include "engine/ui/Canvas.h"
 #include "presentation/cameras/CameraSystem.h"
 #include "presentation/cameras/VirtualCamera.h"
 #include "support/EngineTest.h"
@@ -138,11 +139,13 @@ TEST_F(VirtualCameras, ScaleWhatIsBoundToThemAndShrinkOnlyWhatCanFit)
 objects:
   - { name: Main, components: { Camera: { orthographicSize: 10 } } }
   - { name: Synced, components: { CamOrthoSync: { m_ForcedOri: 5 } } }
+  - { name: Sheet, components: { Canvas: {}, BindToMainCamera: {} } }
   - { name: Tall, components: { CamOrthoSync: { m_AdapToScreen: true }, BoxCollider: { size: [1, 40, 1] } } }
   - { name: Away, position: [0, 50], components: { CamOrthoSync: { m_AdapToScreen: true }, BoxCollider: {} } }
 )");
     RunFrames(4);
     EXPECT_EQ(ObjectAt("Synced").transform().LocalScale(), Vec3(2.0F, 2.0F, 1.0F));
+    EXPECT_EQ(Get<Canvas>("Sheet").worldCamera, Camera::Main());
     EXPECT_NEAR(ObjectAt("Tall").transform().LocalScale().y, 0.5F, 0.001F);
     EXPECT_EQ(ObjectAt("Away").transform().LocalScale(), Vec3(1.0F));
 }

@@ -11,8 +11,9 @@ namespace {
 
 class Shoreline : public EngineTest {
 protected:
-    static constexpr const char* Square = "[{ Position: [0, 0] }, { Position: [0, 4] }, { Position: [4, 4] }, "
-                                          "{ Position: [4, 0] }]";
+    static constexpr const char* Square =
+        "[{ Position: [0, 0] }, { Position: [0, 4] }, { Position: [4, 4] }, "
+        "{ Position: [4, 0] }]";
 
     Line& LoadLine(std::string_view anchors, bool closed, std::string_view more = {})
     {
@@ -31,10 +32,12 @@ protected:
 TEST_F(Shoreline, IsSampledByItsLengthWithTheNormalOnTheLeft)
 {
     constexpr const char* Straight = "[{ Position: [0, 0] }, { Position: [2, 0] }]";
-    constexpr const char* RightTurn = "[{ Position: [-5, 0] }, { Position: [0, 0], PointType: RoundedCorner, "
-                                      "SmoothStrength: 1 }, { Position: [0, -5] }]";
-    constexpr const char* LeftTurn = "[{ Position: [-1, 0] }, { Position: [0, 0], PointType: RoundedCorner, "
-                                     "MaxStrength: true }, { Position: [0, 1] }]";
+    constexpr const char* RightTurn =
+        "[{ Position: [-5, 0] }, { Position: [0, 0], PointType: RoundedCorner, "
+        "SmoothStrength: 1 }, { Position: [0, -5] }]";
+    constexpr const char* LeftTurn =
+        "[{ Position: [-1, 0] }, { Position: [0, 0], PointType: RoundedCorner, "
+        "MaxStrength: true }, { Position: [0, 1] }]";
     const struct {
         const char* why;
         const char* anchors;
@@ -51,8 +54,11 @@ TEST_F(Shoreline, IsSampledByItsLengthWithTheNormalOnTheLeft)
         {"and goes on as one", LeftTurn, false, 2.0F / 3, {-0.134F, 0.5F}, {-0.866F, 0.5F}},
         {"no length", "[{ Position: [3, 1] }, { Position: [3, 1] }]", false, 0.5F, {3, 1}, {0, 0}},
         {"a straight corner",
-         "[{ Position: [0, 0] }, { Position: [1, 0], PointType: RoundedCorner }, { Position: [4, 0] }]", false, 0.5F,
-         {2, 0}, {0, 1}},
+         "[{ Position: [0, 0] }, { Position: [1, 0], PointType: RoundedCorner }, { Position: [4, 0] }]",
+         false,
+         0.5F,
+         {2, 0},
+         {0, 1}},
     };
     for (const auto& c : cases) {
         const Ray sample = LoadLine(c.anchors, c.closed).GetPointOnLine(c.t);
@@ -64,8 +70,9 @@ TEST_F(Shoreline, IsSampledByItsLengthWithTheNormalOnTheLeft)
 
 TEST_F(Shoreline, BarePointsMakeOneSmoothCurve)
 {
-    LoadScene("objects: [{ name: Ring, components: { Line: { points: [[-1, -1], [-1, 1], [1, 1], [1, -1]], "
-              "ClosedLine: true } } }]");
+    LoadScene(
+        "objects: [{ name: Ring, components: { Line: { points: [[-1, -1], [-1, 1], [1, 1], [1, -1]], "
+        "ClosedLine: true } } }]");
     for (float t = 0.0F; t < 1.0F; t += 0.07F) {
         const Ray sample = Get<Line>("Ring").GetPointOnLine(t);
         EXPECT_THAT(sample.origin, NearVector(sample.direction)) << "Not on the unit circle at " << t;
@@ -100,8 +107,9 @@ TEST_F(Shoreline, AFixedBandClosesOnItself)
 
 TEST_F(Shoreline, OnlyTheOuterEdgeOfTheSurfMoves)
 {
-    const Mesh& mesh = MeshOf(LoadLine("[{ Position: [0, 0] }, { Position: [5, 0] }]", false,
-                                       "WavesFx2: { segments: 4, externalDecal: 1, minimalThickness: 2, timeScale: 1 }"));
+    const Mesh& mesh = MeshOf(
+        LoadLine("[{ Position: [0, 0] }, { Position: [5, 0] }]", false,
+                 "WavesFx2: { initialized: true, segments: 4, externalDecal: 1, minimalThickness: 2, timeScale: 1 }"));
     ASSERT_EQ(mesh.vertices.size(), 10U);
     EXPECT_EQ(mesh.triangles.size(), 24U);
     const std::vector<Vec3> before = mesh.vertices;
