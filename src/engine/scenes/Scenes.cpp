@@ -158,6 +158,11 @@ void Scenes::CarryOutRequests()
     for (std::size_t left = requests.size(); left > 0; --left) {
         const Request request = requests.front();
         SceneOperation& operation = *request.operation;
+        // Whoever asked for it has called it off.
+        if (operation.isDone) {
+            requests.pop_front();
+            continue;
+        }
         if (!operation.allowActivation) {
             operation.progress = SceneOperation::ReadyProgress;
             return;

@@ -114,7 +114,14 @@ void SaveSystem::LoadEntity(ISaver& saver)
     ++loadsUnderWay;
     const Finally done([this] { --loadsUnderWay; });
     // A copy, since what the load sets off may change the record.
-    saver.Load(std::string(save.GetSaveEntityData(saver.SaveGuid())));
+    const std::string text = save.GetSaveEntityData(saver.SaveGuid());
+    try {
+        saver.Load(text);
+    } catch (const std::exception&) {
+        // The next save replaces the entry, which may be a whole inventory that support could still mend.
+        save.SetSaveEntityData(saver.SaveGuid() + ".damaged", text);
+        throw;
+    }
 }
 
 void SaveSystem::ClearPersistentSave()

@@ -41,7 +41,7 @@ public:
 
     /// These three work on the record in memory only.
     void SaveEntity(ISaver& saver);
-    /// Does nothing when the record has no entry for the saver.
+    /// Does nothing when the record has no entry for the saver. One that fails to load is copied to a side entry.
     void LoadEntity(ISaver& saver);
     void ClearEntity(const ISaver& saver) { save.ClearSaveEntityData(saver.SaveGuid()); }
 

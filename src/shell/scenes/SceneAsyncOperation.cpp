@@ -34,6 +34,16 @@ SceneAsyncOperation SceneAsyncOperation::UnloadNonActiveBeforeLoad(bool autoUnlo
     return *this;
 }
 
+void SceneAsyncOperation::Cancel()
+{
+    if (!state->asyncOperation) {
+        state->asyncOperation = std::make_shared<SceneOperation>();
+    }
+    if (!std::exchange(state->asyncOperation->isDone, true)) {
+        state->asyncOperation->failed = true;
+    }
+}
+
 Until SceneAsyncOperation::Wait() const
 {
     return Until([operation = *this] { return operation.IsDone(); });

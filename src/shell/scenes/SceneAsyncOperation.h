@@ -35,10 +35,13 @@ public:
     const SceneAsyncCallback& OnOutroCompleteASyncCallback() const { return state->onOutroComplete; }
     bool AutoUnload() const { return state->autoUnload; }
 
-    /// True once the scene is loaded, which is before the outro, and also when the load was refused or failed.
+    /// True once the scene is loaded, which is before the outro, and also when the load was refused, cancelled or
+    /// failed.
     bool IsDone() const { return state->asyncOperation && state->asyncOperation->isDone; }
     bool HasFailed() const { return state->asyncOperation && state->asyncOperation->failed; }
     bool KeepWaiting() const { return !IsDone(); }
+    /// Ends it as failed, with nothing logged and nothing loaded. Once the scene is in, this changes nothing.
+    void Cancel();
     /// What a routine awaits.
     Until Wait() const;
     float Progress() const { return state->asyncOperation ? state->asyncOperation->progress : 0.0F; }

@@ -93,7 +93,7 @@ void SceneSystem::LoadScene(const std::string& name, LoadSceneMode mode)
 Routine SceneSystem::AwaitLoad(std::string name, SceneAsyncOperation async)
 {
     co_await async.Wait();
-    // A faulty scene is never reported loaded.
+    // A faulty or cancelled scene is never reported loaded.
     if (async.HasFailed()) {
         std::erase(loadingQueue, name);
     }
@@ -128,8 +128,8 @@ Routine SceneSystem::LoadInBackground(std::string name, LoadSceneMode mode, std:
 {
     LogMemory("Start Process");
     co_await NextFrame{};
-    if (!Log::Guard([&] { Enqueue(name); })) {
-        async.SetAsyncOperation(std::make_shared<SceneOperation>(SceneOperation{.isDone = true, .failed = true}));
+    if (async.IsDone() || !Log::Guard([&] { Enqueue(name); })) {
+        async.Cancel();
         co_return;
     }
 
@@ -154,12 +154,14 @@ Routine SceneSystem::LoadInBackground(std::string name, LoadSceneMode mode, std:
         Log::Guard([&] { callback = Start(async.OnIntroCompleteAsyncCallback()()); });
         co_await callback;
     }
-    if (async.AutoUnload()) {
+    if (async.AutoUnload() && !async.IsDone()) {
         co_await UnloadNonActiveScenes();
     }
 
     LogMemory("Start Load scene -> " + name);
-    async.SetAsyncOperation(GetScenes().Load(name, mode));
+    if (!async.IsDone()) {
+        async.SetAsyncOperation(GetScenes().Load(name, mode));
+    }
     co_await AwaitLoad(name, async);
     if (blocksInput && IsLoaded(name)) {
         BlockRaycasters(LoadedScene(name));

@@ -61,6 +61,12 @@ void WorldSystem::OnUpdate()
     }
 }
 
+void WorldSystem::OnDestroyed()
+{
+    // The child may have gone home just as the hero stepped on an exit, and a chunk cannot be loaded by itself.
+    chunkLoad.Cancel();
+}
+
 World* WorldSystem::FindWorld(const std::string& name) const
 {
     const auto found = std::ranges::find_if(worlds, [&](const Asset<World>& world) { return world->name == name; });
@@ -95,11 +101,10 @@ SceneAsyncOperation WorldSystem::LoadWorld(World* world, int worldChunkIndex)
     }
 
     const SceneField worldOld = currentWorld ? currentWorld->Chunks()[currentWorldChunkIndex].scene : SceneField();
-    const SceneAsyncOperation load =
-        sceneSystem->LoadSceneAdditiveAsync(world->Chunks()[worldChunkIndex].scene, worldOld)
-            .UnloadNonActiveBeforeLoad(true);
+    chunkLoad = sceneSystem->LoadSceneAdditiveAsync(world->Chunks()[worldChunkIndex].scene, worldOld)
+                    .UnloadNonActiveBeforeLoad(true);
     SetCurrent(world, worldChunkIndex);
-    return load;
+    return chunkLoad;
 }
 
 void WorldSystem::SetCurrent(World* world, int worldChunkIndex)

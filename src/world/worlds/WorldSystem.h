@@ -57,6 +57,7 @@ private:
 
     void OnCreated() override;
     void OnUpdate() override;
+    void OnDestroyed() override;
 
     World* FindWorld(const std::string& name) const;
     void SetCurrent(World* world, int worldChunkIndex);
@@ -73,6 +74,7 @@ private:
 
     std::optional<Settings> ownSettings;
     std::vector<Handle<WorldContext>> worldContexts;
+    SceneAsyncOperation chunkLoad;
     Asset<World> currentWorld;
     int currentWorldChunkIndex = 0;
 };

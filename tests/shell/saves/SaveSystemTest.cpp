@@ -247,12 +247,16 @@ TEST_F(Saving, ABadValueIsSkippedAndTheLoadGoesOn)
     EXPECT_EQ(A().loads, 1);
 }
 
-TEST_F(Saving, ASaverWithAnUnreadableEntryStillJoins)
+TEST_F(Saving, ASaverWithAnUnreadableEntryStillJoinsAndTheEntryIsKept)
 {
     StoreForA("{broken");
     Enter();
     EXPECT_TRUE(TakeError(""));
     EXPECT_TRUE(System().IsRegistered(Get<Saver>("A")));
+
+    Leave();
+    EXPECT_THAT(Stored(), HasSubstr("coins"));
+    EXPECT_THAT(Stored(), HasSubstr(R"("a.damaged","{broken")"));
 }
 
 TEST_F(Saving, ADamagedRecordIsKeptAndTheGameGoesOn)

@@ -135,6 +135,22 @@ TEST_F(SceneLoading, ALoadThatCannotBeDoneEndsAndLeavesInputFree)
     EXPECT_TRUE(TakeError("NoSuchType"));
 }
 
+TEST_F(SceneLoading, ALoadCancelledAtAnyMomentLoadsNothingAndLeavesInputFree)
+{
+    for (int frames = 0; !System().IsLoaded("B"); ++frames) {
+        ASSERT_LT(frames, 100);
+        auto load = System().LoadSceneAdditiveAsync("B");
+        RunFrames(frames);
+        const bool wasIn = System().IsLoaded("B");
+        load.Cancel();
+        Settle();
+
+        EXPECT_EQ(System().IsLoaded("B"), wasIn) << frames;
+        EXPECT_EQ(load.HasFailed(), !wasIn) << frames;
+        EXPECT_TRUE(TakesInput("A")) << frames;
+    }
+}
+
 TEST_F(SceneLoading, GoesWithoutAScreenWhenItsTemplateIsMissing)
 {
     UseTable("fallbackTransition: {type: SceneTransition, transitioner: Resources/Lost.prefab}");
