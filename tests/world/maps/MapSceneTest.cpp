@@ -109,6 +109,7 @@ TEST_F(Maps, PropertiesOverrideTemplatesAndLinkObjects)
   <property name="MapProbe.links[0]" type="object" value="9"/>
   <property name="MapProbe.links[1]" value="//Board"/>
   <property name="MapProbe.text" value="$id"/>
+  <property name="children" value="[{ name: Moss }]"/>
   <property name="offset" value="[0, 0.25]"/>
  </properties><point/></object>
  <object id="8" gid="2147483660" x="-50" y="200" width="200" height="200"/>
@@ -119,6 +120,7 @@ TEST_F(Maps, PropertiesOverrideTemplatesAndLinkObjects)
     EXPECT_EQ(rock.text, "Test.7");
     EXPECT_THAT(rock.GetComponentInChildren<SpriteRenderer>()->color, NearColor(Color{1, 0, 0, 128 / 255.0F}));
     EXPECT_EQ(rock.object().Find("Body")->transform().LocalScale(), Vec3(2, 3, 1));
+    EXPECT_NE(rock.object().Find("Moss"), nullptr);
 
     EXPECT_EQ(rock.link->name, "Tree8");
     EXPECT_EQ(rock.link->transform().Position(), Vec3(-0.5F, 10.5F, 0.0F));
