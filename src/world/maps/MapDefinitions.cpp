@@ -208,7 +208,12 @@ void MapDefinitions::Override(Value& definition, const TiledProperties& properti
             continue;
         }
         try {
-            Target(definition, property.name) = std::move(value);
+            if (auto* added = value.If<Value::List>(); added != nullptr && property.name == "children") {
+                // The list may already hold what properties such as "Body:scale" say of the template's children.
+                std::ranges::move(*added, std::back_inserter(ChildrenOf(definition)));
+            } else {
+                Target(definition, property.name) = std::move(value);
+            }
         } catch (const FormatError& error) {
             place.Fail(property.name + ": " + error.what());
         }
