@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" name="Fortress" tilewidth="512" tileheight="496" tilecount="25" columns="0">
+<tileset version="1.8" name="Fortress" tilewidth="512" tileheight="496" tilecount="26" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <properties>
   <property name="Body:SpriteRenderer.sprite" value="$image"/>
@@ -47,6 +47,16 @@
    <property name="tile.Rim" value="tiles/fortress/Kerb"/>
   </properties>
   <image width="128" height="128" source="../art/tiles/fortress/FestiveLightA.svg"/>
+ </tile>
+ <tile id="5">
+  <properties>
+   <property name="blocks" value="[[0, 0]]"/>
+   <property name="tile.Cliff" value="tiles/fortress/Cliff"/>
+   <property name="tile.Ground" value="tiles/fortress/FestiveA"/>
+   <property name="tile.Obstacles" value="tiles/fortress/FestiveWall"/>
+   <property name="tile.Rim" value="tiles/fortress/Kerb"/>
+  </properties>
+  <image width="128" height="128" source="../art/tiles/fortress/festive-wall/WallLone.svg"/>
  </tile>
  <tile id="8">
   <properties>

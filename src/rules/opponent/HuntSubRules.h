@@ -41,6 +41,8 @@ public:
 
     /// From here on, `randomSize` searches in every `listSize` choose any move instead of the best.
     void SetRandomMoveProportion(int listSize, int randomSize);
+    /// What the rabbit leaves.
+    const Asset<Item>& Present() const { return spawnHearthItem; }
     int RandomMoves() const { return randomMoves; }
 
 private:

@@ -32,6 +32,11 @@ void WorldLoader::Describe(TypeBuilder<WorldLoader>& type)
         .Method("Load", &WorldLoader::Load);
 }
 
+WorldChunk WorldLoader::Destination() const
+{
+    return {world, worldChunkIndex};
+}
+
 void WorldLoader::Load()
 {
     worldSystem->LoadWorld(world, worldChunkIndex);

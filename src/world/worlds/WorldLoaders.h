@@ -10,6 +10,7 @@ class SceneSystem;
 namespace VEXO::Castellune {
 
 class World;
+class WorldChunk;
 class WorldSystem;
 struct WorldSystemSettings;
 
@@ -33,6 +34,7 @@ class WorldLoader final : public Component {
 public:
     static void Describe(TypeBuilder<WorldLoader>& type);
 
+    WorldChunk Destination() const;
     void Load();
 
 private:

@@ -1,0 +1,193 @@
+// Proves over the real maps that no order of moves and purchases strands a child.
+#include <fmt/format.h>
+
+#include "adventure/ChunkSurvey.h"
+#include "board/pieces/BoardPiece.h"
+#include "board/pieces/BoardPieceConfig.h"
+#include "board/pieces/BoardPiecePlayer.h"
+#include "engine/content/Resources.h"
+#include "rules/battle/BattleInteractors.h"
+#include "shell/profiles/ProfileManager.h"
+#include "shell/saves/Saver.h"
+#include "shell/scenes/SceneSystem.h"
+#include "support/ShellTest.h"
+#include "world/items/ChessPiece.h"
+#include "world/trading/BoardTrader.h"
+#include "world/worlds/WorldLoaders.h"
+#include "world/worlds/WorldSystem.h"
+
+namespace VEXO::Castellune {
+namespace {
+
+using testing::IsEmpty;
+
+struct Design {
+    std::string scene;
+    /// The traders and battles that there is no way round.
+    std::vector<std::string> unavoidable;
+};
+
+void PrintTo(const Design& design, std::ostream* out)
+{
+    *out << design.scene;
+}
+
+const Design Designs[] = {
+    {"Beach0", {"KingJail", "RookJail"}},
+    {"Beach1", {"KeyDoor", "CrownGate"}},
+    {"Forest0", {"Jail", "Skirmish"}},
+    {"Forest1", {"Jail", "CrownBattle", "PawnRace"}},
+    {"Fortress0", {"QueenJail", "YardDoor", "Match", "CourtGate"}},
+};
+
+std::string SceneOf(const World::Chunk& chunk)
+{
+    return chunk.scene.SceneName();
+}
+
+ChunkSurvey::Amounts RequiredPieces(const World::Chunk& chunk)
+{
+    ChunkSurvey::Amounts pieces;
+    for (const InventoryPieceRequirement& required : chunk.requiredPieces) {
+        pieces[required.item] += required.amount;
+    }
+    return pieces;
+}
+
+std::vector<std::string> PiecesAmong(const ChunkSurvey::Amounts& held)
+{
+    std::vector<std::string> names;
+    for (const auto& [item, amount] : held) {
+        if (dynamic_cast<const ChessPiece*>(item) != nullptr && amount > 0) {
+            names.push_back(item->name);
+        }
+    }
+    return names;
+}
+
+/// The child arrives with the chunk's required pieces and empty pockets. Since every chunk pays its own way, whatever
+/// it carries from one to another is only a help.
+class Adventure : public ShellTest, public testing::WithParamInterface<Design> {
+protected:
+    using Outcomes = std::map<ChunkSurvey::Trades, ChunkSurvey::Reach>;
+
+    void SetUp() override
+    {
+        Resolve<ProfileManager>().CreateProfile("Ada", 1);
+        GetScenes().Load("WorldSystem");
+        RunFrames();
+        WorldSystem& system = *GetScenes().FindFirst<WorldSystem>();
+        for (const Asset<World>& world : system.Worlds()) {
+            for (const World::Chunk& chunk : world->Chunks()) {
+                if (SceneOf(chunk) == GetParam().scene) {
+                    here = road.size();
+                    system.LoadWorld(world, world->IndexOf(SceneOf(chunk)));
+                }
+                road.push_back(&chunk);
+            }
+        }
+        ASSERT_EQ(road.size(), std::size(Designs));
+        RunFrames(2);
+        ASSERT_TRUE(RunUntil([] { return !Resolve<SceneSystem>().IsBusy(); }));
+        survey.emplace(*GetScenes().FindFirst<BoardPiecePlayer>()->GetBoardPiece(), RequiredPieces(*road[here]));
+    }
+
+    /// Every set of trades that some order of them leads to, without the trader or battle named `shunned`.
+    Outcomes EveryWayOfSpending(const std::string& shunned = {})
+    {
+        Outcomes outcomes;
+        for (std::vector<ChunkSurvey::Trades> open(1); !open.empty();) {
+            const ChunkSurvey::Trades made = open.back();
+            open.pop_back();
+            if (outcomes.contains(made)) {
+                continue;
+            }
+            outcomes[made] = survey->Explore(made, shunned);
+            for (const BoardTrader* next : outcomes[made].affordable) {
+                if (next->object().name != shunned) {
+                    open.emplace_back(made).insert(next);
+                }
+            }
+        }
+        return outcomes;
+    }
+
+    static Vec3i CellOf(const Component& onBoard) { return onBoard.GetComponent<BoardPiece>()->Cell(); }
+
+    static Vec3i ExitTo(const World::Chunk& chunk)
+    {
+        for (const WorldLoader* exit : GetScenes().FindAll<WorldLoader>()) {
+            const WorldChunk destination = exit->Destination();
+            if (&destination.GetWorld()->Chunks().at(destination.ChunkIndex()) == &chunk) {
+                return CellOf(*exit);
+            }
+        }
+        throw InvalidOperationError("no exit leads to " + SceneOf(chunk));
+    }
+
+    bool IsLast() const { return here + 1 == road.size(); }
+    Vec3i Goal() const
+    {
+        return IsLast() ? CellOf(*GetScenes().FindFirst<InteractorLaunchBattle>()) : ExitTo(*road[here + 1]);
+    }
+
+    static std::string Describe(const ChunkSurvey::Trades& made)
+    {
+        std::string text = "after trading with:";
+        for (const BoardTrader* trader : made) {
+            text += " " + trader->object().name;
+        }
+        return text;
+    }
+
+    std::vector<const World::Chunk*> road;
+    std::size_t here = 0;
+    std::optional<ChunkSurvey> survey;
+};
+
+TEST_P(Adventure, EveryWayOfSpendingReachesEverythingAndLeavesAWayBack)
+{
+    for (const auto& [made, reach] : EveryWayOfSpending()) {
+        SCOPED_TRACE(Describe(made));
+        for (const Vec3i& trap : reach.traps) {
+            ADD_FAILURE() << fmt::format("no way back from {},{}", trap.x, trap.y);
+        }
+        EXPECT_TRUE(here == 0 || reach.cells.contains(ExitTo(*road[here - 1])));
+        if (!reach.affordable.empty()) {
+            continue;
+        }
+        EXPECT_EQ(made.size(), survey->Traders().size()) << "the others cannot be reached or paid";
+        EXPECT_THAT(reach.missed, IsEmpty());
+        EXPECT_TRUE(reach.cells.contains(Goal()));
+        if (!IsLast()) {
+            EXPECT_THAT(PiecesAmong(RequiredPieces(*road[here + 1])),
+                        testing::UnorderedElementsAreArray(PiecesAmong(reach.held)));
+        }
+    }
+}
+
+TEST_P(Adventure, NothingThatTheChildMustMeetCanBeSkipped)
+{
+    for (const std::string& shunned : GetParam().unavoidable) {
+        for (const auto& [made, reach] : EveryWayOfSpending(shunned)) {
+            EXPECT_FALSE(reach.cells.contains(Goal())) << "there is a way round " << shunned << " " << Describe(made);
+        }
+    }
+}
+
+TEST_P(Adventure, EverySaverHasANameOfItsOwn)
+{
+    std::set<std::string> names;
+    for (const SaverBase* saver : GetScenes().FindAll<SaverBase>()) {
+        // A battle's prize is put back with the armies, so only its ruler is saved.
+        const auto* piece = saver->GetComponent<BoardPiece>();
+        if (piece == nullptr || piece->Type()->name != "PrizePieceType") {
+            EXPECT_TRUE(!saver->SaveGuid().empty() && names.insert(saver->SaveGuid()).second) << saver->object().Path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, Adventure, testing::ValuesIn(Designs), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace VEXO::Castellune
