@@ -34,7 +34,7 @@ void PrintTo(const Design& design, std::ostream* out)
 
 const Design Designs[] = {
     {"Beach0", {"KingJail", "RookJail"}},
-    {"Beach1", {"KeyDoor", "CrownGate"}},
+    {"Beach1", {"KeyDoor", "Hunt", "CrownGate"}},
     {"Forest0", {"Jail", "Skirmish"}},
     {"Forest1", {"Jail", "CrownBattle", "PawnRace"}},
     {"Fortress0", {"QueenJail", "YardDoor", "Match", "CourtGate"}},
