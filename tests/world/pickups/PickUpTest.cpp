@@ -1,7 +1,9 @@
 #include "engine/content/Resources.h"
 #include "engine/graphics/Camera.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/ui/Button.h"
 #include "support/ItemTest.h"
+#include "ui/cards/CardView.h"
 #include "ui/inventory/InventoryMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemAnimator.h"
@@ -76,6 +78,25 @@ TEST_F(PickUpTest, FlyingCopiesMakeTheirOwnSoundAndLeaveNothingBehind)
     EXPECT_EQ(Heard("Collect"), 1);
     EXPECT_EQ(Shown("CrownCounter"), 1);
     EXPECT_EQ(Camera::Main()->object().ChildCount(), 0);
+}
+
+TEST_F(PickUpTest, CardsCrossedInOneSlideAreShownOneAfterTheOther)
+{
+    const auto card = [](const std::string& name) {
+        return "template: items/Card, components: { BoardPieceItem: { item: inventory/items/" + name + " } }";
+    };
+    Play({.map = {"Rab."}, .legend = {{'a', card("Card_King")}, {'b', card("Card_Rook")}}});
+    const auto& view = Get<CardView>("PlayScreen/NewCard");
+    MoveTo(3, 0);
+    for (const char* name : {"Card_King", "Card_Rook"}) {
+        RunSeconds(5.0F);
+        EXPECT_TRUE(view.object().IsActiveSelf());
+        EXPECT_EQ(view.Body(), ItemNamed(name)->Body()) << name;
+        EXPECT_TRUE(ItemSystem().IsPickingItem());
+        Get<Button>("PlayScreen/NewCard/AcknowledgeButton").onClick.Raise();
+    }
+    Settle();
+    EXPECT_FALSE(view.object().IsActiveSelf());
 }
 
 TEST_F(PickUpTest, ARefusedItemIsLoggedAndThePickUpGoesOn)

@@ -46,9 +46,16 @@ Routine BoardPieceItemCardAnimator::PickUp(Handle<BoardPieceItem> pieceItem)
 {
     pieceItem->object().SetActive(false);
     pieceItem->transform().SetLocalScale(Vec3(1.0F));
-    const Asset<Card> card = pieceItem->GetItem().As<Card>();
+    latestPresentation =
+        Start(Present(pieceItem->GetItem().As<Card>(), pieceItem->transform().Position(), latestPresentation));
+    co_await latestPresentation;
+}
+
+Routine BoardPieceItemCardAnimator::Present(Asset<Card> card, Vec3 foundAt, Task earlier)
+{
+    co_await earlier;
     newCardView->Show(*card);
-    newCardQuestionCard->SetPosition(pieceItem->transform().Position());
+    newCardQuestionCard->SetPosition(foundAt);
 
     const Task showing = Start(newCardView->AnimateVisibleAsync(true));
     Play(audioCard);

@@ -4,9 +4,11 @@
 
 namespace VEXO::Castellune {
 
+class Card;
 class CardView;
 
 /// Shows a new card large, turning over from where it lay, until the child taps it away into the inventory button.
+/// There is one view, so cards that are found together take turns.
 class BoardPieceItemCardAnimator final : public BoardPieceItemAnimator {
 public:
     static void Describe(TypeBuilder<BoardPieceItemCardAnimator>& type);
@@ -16,6 +18,7 @@ public:
 private:
     void OnCreated() override;
 
+    Routine Present(Asset<Card> card, Vec3 foundAt, Task earlier);
     Routine GlideQuestionCardHome();
     Routine WaitForTap();
 
@@ -28,6 +31,8 @@ private:
     Asset<Audio::AudioEvent> audioCard;
     Asset<Audio::AudioEvent> audioInventoryGo;
     Asset<Audio::AudioEvent> audioInventoryBump;
+
+    Task latestPresentation;
 };
 
 }  // namespace VEXO::Castellune
