@@ -10,6 +10,8 @@
 #include "services/account/AccountActions.h"
 #include "services/account/AccountManager.h"
 #include "services/analytics/ChessAnalyticsMgr.h"
+#include "services/backend/BackendResponse.h"
+#include "shell/saves/SaveSystem.h"
 #include "shell/profiles/ProfileManager.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/worlds/WorldContext.h"
@@ -23,6 +25,7 @@ void Fortress::Describe(TypeBuilder<Fortress>& type)
         .Inject(&Fortress::profileManager)
         .Inject(&Fortress::analyticsMgr)
         .Inject(&Fortress::currentWorld)
+        .Inject(&Fortress::saveSystem)
         .Field("finalBattleWon", &Fortress::finalBattleWon)
         .Field("morvashSkinner", &Fortress::morvashSkinner)
         .Field("morvashAnimator", &Fortress::morvashAnimator)
@@ -63,6 +66,10 @@ void Fortress::FinalBattleEnd(bool won)
     RefreshBattleDifficulty();
     if (!finalBattleWon) {
         Refresh(won);
+    }
+    // The final battle leaves no item, so nothing else would save the win before the hero walks on.
+    if (won) {
+        saveSystem->Save();
     }
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board/Fwd.h"
-#include "services/backend/BackendResponse.h"
 
 namespace engine {
 class Animator;
@@ -12,6 +11,7 @@ class Animator;
 
 namespace VEXO {
 class ProfileManager;
+class SaveSystem;
 }
 
 namespace VEXO::IntroMenu::AccountManagement {
@@ -19,6 +19,12 @@ class AccountManager;
 }
 
 namespace VEXO::Castellune {
+
+namespace Backend {
+template <class T>
+struct BackendResponse;
+struct Diploma;
+}
 
 namespace Battles {
 class HuntSubRules;
@@ -53,6 +59,7 @@ private:
     Handle<ProfileManager> profileManager;
     Handle<ChessAnalyticsMgr> analyticsMgr;
     Handle<WorldContext> currentWorld;
+    Handle<SaveSystem> saveSystem;
 
     /// The figure on the throne, whose machine has the bool "Competitive".
     Handle<MorvashSkinner> morvashSkinner;
