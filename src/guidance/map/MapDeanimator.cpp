@@ -14,6 +14,7 @@ void MapDeanimator::Describe(TypeBuilder<MapDeanimator>& type)
     type.Base<Component>()
         .InjectOptional(&MapDeanimator::mapView)
         .Field("autoRetrieval", &MapDeanimator::autoRetrieval)
+        .Field("effects", &MapDeanimator::effects)
         .Field("animator", &MapDeanimator::GetAnimator, &MapDeanimator::SetAnimator)
         .Field("particleSystem1", &MapDeanimator::GetParticleSystem<1>, &MapDeanimator::SetParticleSystem<1>)
         .Field("particleSystem2", &MapDeanimator::GetParticleSystem<2>, &MapDeanimator::SetParticleSystem<2>)
@@ -83,6 +84,12 @@ void MapDeanimator::Deanimate()
             particles.paused = true;
         }
     }
+    for (const Handle<Component>& effect : effects) {
+        if (effect && effect->IsEnabled()) {
+            effect->SetEnabled(false);
+            pausedEffects.push_back(effect);
+        }
+    }
 }
 
 void MapDeanimator::Animate()
@@ -93,6 +100,11 @@ void MapDeanimator::Animate()
     for (auto& particles : particleSystems) {
         if (std::exchange(particles.paused, false) && particles.link) {
             particles.link->Play();
+        }
+    }
+    for (const Handle<Component>& effect : std::exchange(pausedEffects, {})) {
+        if (effect) {
+            effect->SetEnabled(true);
         }
     }
 }

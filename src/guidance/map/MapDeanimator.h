@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/Engine.h"
 
@@ -14,7 +15,7 @@ namespace VEXO {
 
 class MapView;
 
-/// It pauses an animator and up to three particle systems, and resumes only what it paused.
+/// It pauses an animator, up to three particle systems and any other effects, and resumes only what it paused.
 class MapDeanimator : public Component {
 public:
     static constexpr std::size_t ParticleSystemCount = 3;
@@ -66,6 +67,9 @@ private:
     /// Null in a scene without a map.
     Handle<MapView> mapView;
     bool autoRetrieval = false;
+    /// Components that move something by themselves while they are enabled, such as the water's.
+    std::vector<Handle<Component>> effects;
+    std::vector<Handle<Component>> pausedEffects;
 };
 
 /// For a piece, whose figure may be replaced during play.

@@ -1,6 +1,8 @@
 // Small components that keep the scenery alive.
 #pragma once
 
+#include <optional>
+
 #include "core/Engine.h"
 
 namespace engine {
@@ -30,7 +32,7 @@ private:
     void OnStart() override;
 };
 
-/// Scrolls the texture of the renderer on its object.
+/// Scrolls the texture of the renderer on its object. After being disabled it goes on from where it stood.
 class OffsetMat final : public Component {
 public:
     static void Describe(TypeBuilder<OffsetMat>& type);
@@ -40,10 +42,14 @@ public:
     float scrollSpeedY = 1.0F;
 
 private:
+    void OnEnabled() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisabled() override;
 
     Handle<Renderer> renderer;
+    std::optional<float> disabledAt;
+    float timeDisabled = 0.0F;
 };
 
 }  // namespace VEXO::Castellune

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Resources.h"
 #include "engine/graphics/Camera.h"
+#include "engine/renderers/MeshRenderer.h"
 #include "engine/renderers/ParticleSystem.h"
 #include "guidance/map/MapBeaconViewer.h"
 #include "guidance/map/MapCamera.h"
@@ -155,6 +156,24 @@ TEST_F(WorldMapTest, TheWorldHoldsStillUntilTheMapHasFadedOut)
     EXPECT_TRUE(animator.IsEnabled());
     EXPECT_TRUE(Get<ParticleSystem>("Coin/On").IsPlaying());
     EXPECT_FALSE(Get<ParticleSystem>("Coin/Off").IsPlaying());
+}
+
+TEST_F(WorldMapTest, TheWaterRestsUnderTheMapAndGoesOnWithoutAJump)
+{
+    Load("{name: Sea, template: scenery/Sea}, {name: Surf, template: scenery/Surf}");
+    const Vec2& scrolled = Get<Renderer>("Sea").material.textureOffset;
+    const Mesh& surf = Get<MeshRenderer>("Surf").mesh;
+    Open();
+    const Vec2 scrolledBefore = scrolled;
+    const std::vector<Vec3> surfBefore = surf.vertices;
+    RunSeconds(20.0F);
+    EXPECT_EQ(scrolled, scrolledBefore);
+    EXPECT_EQ(surf.vertices, surfBefore);
+
+    Close();
+    EXPECT_GT(scrolled.x, scrolledBefore.x);
+    EXPECT_LT(scrolled.x, scrolledBefore.x + 0.2F);
+    EXPECT_NE(surf.vertices, surfBefore);
 }
 
 TEST_F(WorldMapTest, WhatLeavesOrIsReplacedIsNotLeftFrozen)
