@@ -10,6 +10,7 @@
 #include "guidance/beacons/BeaconSystem.h"
 #include "guidance/beacons/BoardBeaconGoals.h"
 #include "guidance/beacons/BoardBeaconRenderer.h"
+#include "guidance/beacons/BoardTraderBeaconGroupGoal.h"
 #include "guidance/compass/BeaconCompass.h"
 #include "guidance/compass/BeaconCompassRenderer.h"
 #include "guidance/gestures/AnimatedHand.h"
@@ -50,6 +51,7 @@ void RegisterGuidanceTypes(engine::TypeRegistry& types)
     types.Add<AssistMode::BeaconGroupCollider2DGoal>("BeaconGroupCollider2DGoal");
     types.Add<BoardBeaconGroupCellGoal>("BoardBeaconGroupCellGoal");
     types.Add<BoardBeaconGroupItemGoal>("BoardBeaconGroupItemGoal");
+    types.Add<BoardTraderBeaconGroupGoal>("BoardTraderBeaconGroupGoal");
     types.Add<AssistMode::BeaconRenderer>("BeaconRenderer");
     types.Add<BoardBeaconRenderer>("BoardBeaconRenderer");
     types.Add<AssistMode::AssistModeController>("AssistModeController");

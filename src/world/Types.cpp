@@ -33,7 +33,6 @@
 #include "world/trading/BoardJail.h"
 #include "world/trading/BoardShop.h"
 #include "world/trading/BoardTrader.h"
-#include "world/trading/BoardTraderBeaconGroupGoal.h"
 #include "world/trading/BoardTradingBubbleView.h"
 #include "world/trading/BoardTradingSpot.h"
 #include "world/trading/BoardTradingSpotSystem.h"
@@ -108,7 +107,6 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.Add<BoardPieceItemCardAnimator>("BoardPieceItemCardAnimator");
     types.Add<RestorePieceLoss>("RestorePieceLoss");
     types.Add<InventorySaver>("InventorySaver");
-    types.Add<BoardTraderBeaconGroupGoal>("BoardTraderBeaconGroupGoal");
 }
 
 }  // namespace VEXO::Castellune

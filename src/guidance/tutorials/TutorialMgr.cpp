@@ -23,7 +23,7 @@ void TutorialMgr::LaunchTuto(TutorialBase* tuto)
     // A chunk may bind services that this scene lacks; the lesson has had those since it was loaded.
     context->InjectAvailable(*currentTuto);
     handTuto->Hide();
-    Start(RunPhases(tuto));
+    Start(LaunchTuto_LL(tuto));
 }
 
 void TutorialMgr::AbortTuto(TutorialBase* tuto)
@@ -44,7 +44,7 @@ void TutorialMgr::TakeHandBack()
     handTuto->transform().SetLocalScale(Vec3(1.0F));
 }
 
-Routine TutorialMgr::RunPhases(Handle<TutorialBase> tuto)
+Routine TutorialMgr::LaunchTuto_LL(Handle<TutorialBase> tuto)
 {
     co_await tuto->SetupTuto();
     co_await tuto->StartTuto();

@@ -20,7 +20,7 @@ public:
     void TakeHandBack();
 
 private:
-    Routine RunPhases(Handle<TutorialBase> tuto);
+    Routine LaunchTuto_LL(Handle<TutorialBase> tuto);
 
     Handle<Container> context;
     Handle<TutoHand> handTuto;

@@ -1,8 +1,8 @@
 #include "ui/inventory/InventoryView.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/math/SmoothDamp.h"
 #include "core/objects/TransformExtension.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -180,13 +180,9 @@ void InventoryView::OnUpdate()
     // Measured from the marker's own place, so that it does not trail behind when the screen follows the camera.
     const float offset = (layerTabSlider->Position().x - layerTabSelected->transform().Position().x) /
                          layerTabSlider->WorldScale().x;
-    // One exact step of a critically damped spring.
-    constexpr float ShortestSmoothTime = 0.0001F;
-    const float rate = 2.0F / std::max(layerTabSliderSmoothTime, ShortestSmoothTime);
-    const float decay = std::exp(-rate * Time::Delta());
-    const float push = (layerTabSliderVelocity + rate * offset) * Time::Delta();
-    layerTabSliderVelocity = (layerTabSliderVelocity - rate * push) * decay;
-    const float step = ((offset + push) * decay - offset) * layerTabSlider->LocalScale().x;
+    const Vec3 remaining =
+        SmoothDamp({offset, 0.0F, 0.0F}, Vec3(0.0F), layerTabSliderVelocity, layerTabSliderSmoothTime, Time::Delta());
+    const float step = (remaining.x - offset) * layerTabSlider->LocalScale().x;
     TransformExtension::SetLocalX(*layerTabSlider, layerTabSlider->LocalPosition().x + step);
 }
 

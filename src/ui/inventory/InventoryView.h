@@ -75,7 +75,7 @@ private:
 
     std::vector<Handle<InventoryLayerView>> layers;
     std::vector<Handle<InventoryLayerTabView>> layerTabs;
-    float layerTabSliderVelocity = 0.0F;
+    Vec3 layerTabSliderVelocity{0.0F};
 };
 
 }  // namespace VEXO

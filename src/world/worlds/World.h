@@ -31,7 +31,7 @@ public:
     struct Chunk {
         static void Describe(TypeBuilder<Chunk>& type);
 
-        /// Where the hero starts.
+        /// A note for designers: the hero starts where the chunk's map places it.
         Vec3 startPosition;
         SceneField scene;
         std::vector<InventoryPieceRequirement> requiredPieces;

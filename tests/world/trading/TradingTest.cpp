@@ -7,7 +7,7 @@
 #include "ui/tray/ChessPieceView.h"
 #include "world/trading/BoardJail.h"
 #include "world/trading/BoardShop.h"
-#include "world/trading/BoardTraderBeaconGroupGoal.h"
+#include "guidance/beacons/BoardTraderBeaconGroupGoal.h"
 #include "world/trading/BoardTradingSpot.h"
 
 namespace VEXO::Castellune {

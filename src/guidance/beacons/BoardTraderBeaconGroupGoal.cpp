@@ -1,4 +1,4 @@
-#include "world/trading/BoardTraderBeaconGroupGoal.h"
+#include "guidance/beacons/BoardTraderBeaconGroupGoal.h"
 
 #include "engine/reflection/TypeBuilder.h"
 #include "world/trading/BoardTrader.h"
