@@ -178,8 +178,8 @@ void InventoryView::OnUpdate()
         return;
     }
     // Measured from the marker's own place, so that it does not trail behind when the screen follows the camera.
-    const float offset = (layerTabSlider->Position().x - layerTabSelected->transform().Position().x) /
-                         layerTabSlider->WorldScale().x;
+    const float offset =
+        (layerTabSlider->Position().x - layerTabSelected->transform().Position().x) / layerTabSlider->WorldScale().x;
     const Vec3 remaining =
         SmoothDamp({offset, 0.0F, 0.0F}, Vec3(0.0F), layerTabSliderVelocity, layerTabSliderSmoothTime, Time::Delta());
     const float step = (remaining.x - offset) * layerTabSlider->LocalScale().x;

@@ -11,8 +11,8 @@
 #include "services/account/AccountManager.h"
 #include "services/analytics/ChessAnalyticsMgr.h"
 #include "services/backend/BackendResponse.h"
-#include "shell/saves/SaveSystem.h"
 #include "shell/profiles/ProfileManager.h"
+#include "shell/saves/SaveSystem.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/worlds/WorldContext.h"
 

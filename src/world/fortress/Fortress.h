@@ -12,7 +12,7 @@ class Animator;
 namespace VEXO {
 class ProfileManager;
 class SaveSystem;
-}
+}  // namespace VEXO
 
 namespace VEXO::IntroMenu::AccountManagement {
 class AccountManager;
@@ -24,7 +24,7 @@ namespace Backend {
 template <class T>
 struct BackendResponse;
 struct Diploma;
-}
+}  // namespace Backend
 
 namespace Battles {
 class HuntSubRules;

@@ -2,12 +2,12 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Yaml.h"
 #include "engine/objects/Instantiate.h"
+#include "guidance/beacons/BoardTraderBeaconGroupGoal.h"
 #include "presentation/animators/ChessPieceAnimator.h"
 #include "support/ItemTest.h"
 #include "ui/tray/ChessPieceView.h"
 #include "world/trading/BoardJail.h"
 #include "world/trading/BoardShop.h"
-#include "guidance/beacons/BoardTraderBeaconGroupGoal.h"
 #include "world/trading/BoardTradingSpot.h"
 
 namespace VEXO::Castellune {
