@@ -23,6 +23,7 @@
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/AudioSystem.h"
 #include "ui/tray/ChessPieceMenuView.h"
+#include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
 
 namespace VEXO::Castellune {
@@ -115,6 +116,15 @@ void BattleRulerBase::OnCreated()
     }
     if (isWon || isFinalBattle) {
         TurnIntoGround();
+    }
+}
+
+void BattleRulerBase::OnBeforeSave()
+{
+    // A crown is saved as it is taken, before the move has ended. No save may hold it without the win.
+    if (underWay && !isWon) {
+        isWon = std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
+                                    &BoardPieceItem::Picked);
     }
 }
 

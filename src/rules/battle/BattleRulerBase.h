@@ -87,7 +87,7 @@ public:
     void RefreshIAHint() {}
     void RefreshKingStatde(Board* /*board*/) {}
 
-    void OnBeforeSave() override {}
+    void OnBeforeSave() override;
     void OnAfterLoad() override;
     void OnAfterLocalize(const Dorivaridazur::ILocale&, Dorivaridazur::Localizer&,
                          Dorivaridazur::LocalizationManager&) override;

@@ -136,6 +136,7 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
     const Vec3i from = piece->Cell();
     piece->SetSelected(false);
     lastPieceCatched = nullptr;
+    lastPlayerPos = board->CellToWorldCentered(target);
     ClearHilightPieceMove(piece);
     HideUIPieceSelected();
     m_PlayerTurn = false;
@@ -150,7 +151,6 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
         co_yield movement.Current();
     }
     playerMoves.push_back({.piece = piece, .board = board, .from = from, .to = target, .prey = lastPieceCatched});
-    lastPlayerPos = board->CellToWorldCentered(target);
 
     const Routine validation = ValidatePlayerMove(board);
     co_await validation;
