@@ -202,11 +202,6 @@ void MapDefinitions::Override(Value& definition, const TiledProperties& properti
             property.value = ReplaceAll(property.value, placeholder, text);
         }
         Value value = property.type == "object" ? LinkTo(property, place) : ParseMapValue(property, place);
-        if (auto* added = value.If<Value::List>(); added != nullptr && property.name == "children") {
-            // The list may hold overrides already, from properties such as "Body:scale".
-            std::ranges::move(*added, std::back_inserter(ChildrenOf(definition)));
-            continue;
-        }
         try {
             if (auto* added = value.If<Value::List>(); added != nullptr && property.name == "children") {
                 // The list may already hold what properties such as "Body:scale" say of the template's children.
