@@ -26,20 +26,20 @@ void LocaleChoiceManagerBase::OnStart()
         throw MissingReferenceError("Missing language choice menu field");
     }
     SetLocaleChoiceMenu(GetLocaleChoiceMenu());
-    if (LocaleChoiceButton* launcher = LocaleChoiceMenuLauncher()) {
+    if (ILocaleChoiceButton* launcher = LocaleChoiceMenuLauncher()) {
         SetLocaleChoiceMenuLauncher(launcher);
     }
 }
 
-void LocaleChoiceManagerBase::SetLocaleChoiceMenu(LocaleChoiceMenu* menu)
+void LocaleChoiceManagerBase::SetLocaleChoiceMenu(ILocaleChoiceMenu* menu)
 {
     if (menu == nullptr) {
         throw ArgumentError("localeChoiceMenu cannot be null");
     }
     if (const auto earlier = std::exchange(localeChoiceMenu, menu)) {
-        earlier->localeChoice.Remove(this);
+        earlier->LocaleChoice().Remove(this);
     }
-    menu->localeChoice.Add(this, &LocaleChoiceManagerBase::OnLocaleChoice);
+    menu->LocaleChoice().Add(this, &LocaleChoiceManagerBase::OnLocaleChoice);
     for (const auto& locale : localeManager->AvailableLocales()) {
         if (!menu->ContainsLanguage(locale->CultureName())) {
             menu->AddLanguage(locale->CultureName(), locale->DisplayName(), locale->FlagMedium());
@@ -47,15 +47,15 @@ void LocaleChoiceManagerBase::SetLocaleChoiceMenu(LocaleChoiceMenu* menu)
     }
 }
 
-void LocaleChoiceManagerBase::SetLocaleChoiceMenuLauncher(LocaleChoiceButton* launcher)
+void LocaleChoiceManagerBase::SetLocaleChoiceMenuLauncher(ILocaleChoiceButton* launcher)
 {
     if (launcher == nullptr) {
         throw ArgumentError("localeChoiceMenuButton cannot be null");
     }
     if (const auto earlier = std::exchange(localeChoiceMenuLauncher, launcher)) {
-        earlier->click.Remove(this);
+        earlier->Click().Remove(this);
     }
-    launcher->click.Add(this, &LocaleChoiceManagerBase::OnLocaleChoiceMenuButtonClick);
+    launcher->Click().Add(this, &LocaleChoiceManagerBase::OnLocaleChoiceMenuButtonClick);
     SetLocaleChoiceMenuLauncherState(localeUI);
 }
 
@@ -84,7 +84,7 @@ void LocaleChoiceManagerBase::OnLocaleChoice(std::string cultureName)
 
 void LocaleChoiceManagerBase::OnLocaleChoiceMenuButtonClick(std::string)
 {
-    SceneObject& menu = localeChoiceMenu->object();
+    SceneObject& menu = localeChoiceMenu->GetTransform().object();
     menu.SetActive(!menu.IsActiveInHierarchy());
 }
 

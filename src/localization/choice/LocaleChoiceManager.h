@@ -8,20 +8,19 @@ namespace VEXO::Dorivaridazur {
 
 class LocaleManager;
 
-class LocaleChoiceManagerBase : public Component, public ILocaleHandler {
+class LocaleChoiceManagerBase : public Component, public ILocaleChoiceManager, public ILocaleHandler {
 public:
     static void Describe(TypeBuilder<LocaleChoiceManagerBase>& type);
 
-    virtual void SetLocaleChoiceMenu(LocaleChoiceMenu* menu);
-    /// The button that shows the current language and opens the menu.
-    virtual void SetLocaleChoiceMenuLauncher(LocaleChoiceButton* launcher);
+    void SetLocaleChoiceMenu(ILocaleChoiceMenu* menu) override;
+    void SetLocaleChoiceMenuLauncher(ILocaleChoiceButton* launcher) override;
     void SetLocaleChoiceMenuLauncherState(const ILocale* shown);
     void OnLocaleSet(const ILocale& locale, const ILocale& newLocaleUI) override;
 
 protected:
-    virtual LocaleChoiceMenu* GetLocaleChoiceMenu() const = 0;
+    virtual ILocaleChoiceMenu* GetLocaleChoiceMenu() const = 0;
     /// May be null.
-    virtual LocaleChoiceButton* LocaleChoiceMenuLauncher() const = 0;
+    virtual ILocaleChoiceButton* LocaleChoiceMenuLauncher() const = 0;
     virtual void OnLocaleChoice(std::string cultureName);
     virtual void OnLocaleChoiceMenuButtonClick(std::string cultureName);
 
@@ -32,8 +31,8 @@ private:
 
     Handle<LocaleManager> localeManager;
     Asset<const ILocale> localeUI;
-    Handle<LocaleChoiceMenu> localeChoiceMenu;
-    Handle<LocaleChoiceButton> localeChoiceMenuLauncher;
+    Handle<ILocaleChoiceMenu> localeChoiceMenu;
+    Handle<ILocaleChoiceButton> localeChoiceMenuLauncher;
 };
 
 class LocaleChoiceManager final : public LocaleChoiceManagerBase {

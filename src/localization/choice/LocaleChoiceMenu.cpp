@@ -81,7 +81,7 @@ void LocaleChoiceMenu::OnStart()
     Require(closeButton, "Missing close button mantadatory field");
     closeButton->onClick.Add(this, &LocaleChoiceMenu::OnClose);
     if (hideOut) {
-        hideOut->onClick.Add(this, &LocaleChoiceMenu::OnClose);
+        hideOut->onClick.Add(this, &LocaleChoiceMenu::OnHideOutClick);
     }
 }
 
@@ -92,7 +92,7 @@ void LocaleChoiceMenu::AddLanguage(std::string cultureName, std::string label, A
     button.SetCultureName(std::move(cultureName));
     button.SetLabel(std::move(label));
     button.SetFlag(std::move(flag));
-    button.click.Add(this, &LocaleChoiceMenu::OnLanguageChoice);
+    button.Click().Add(this, &LocaleChoiceMenu::OnLanguageChoice);
 }
 
 void LocaleChoiceMenu::RemoveLanguage(const std::string& cultureName)
