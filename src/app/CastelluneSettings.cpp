@@ -1,4 +1,4 @@
-#include "shell/boot/CastelluneSettings.h"
+#include "app/CastelluneSettings.h"
 
 #include "engine/reflection/TypeBuilder.h"
 
@@ -17,15 +17,14 @@ void CastelluneSettings::Describe(TypeBuilder<CastelluneSettings>& type)
         .Field("saveSystemSettings", &CastelluneSettings::saveSystemSettings)
         .Field("worldSystemSettings", &CastelluneSettings::worldSystemSettings)
         .Field("inventorySystemSettings", &CastelluneSettings::inventorySystemSettings)
-        .Field("beaconSystemSettings", &CastelluneSettings::beaconSystemSettings)
-        .Field("supportSettings", &CastelluneSettings::supportSettings);
+        .Field("beaconSystemSettings", &CastelluneSettings::beaconSystemSettings);
 }
 
 std::vector<Object*> CastelluneSettings::GetBindings()
 {
-    return {&dataStorageSettings,  &profileSettings,     &accountSettings,         &sceneSystemSettings,
-            &saveSystemSettings,   &worldSystemSettings, &inventorySystemSettings, &debugSystemSettings,
-            &beaconSystemSettings, &supportSettings};
+    return {&dataStorageSettings,     &profileSettings,     &accountSettings,
+            &sceneSystemSettings,     &saveSystemSettings,  &worldSystemSettings,
+            &inventorySystemSettings, &debugSystemSettings, &beaconSystemSettings};
 }
 
 }  // namespace VEXO::Castellune

@@ -2,7 +2,6 @@
 
 #include "guidance/beacons/BeaconSystemSettings.h"
 #include "services/account/AccountSettings.h"
-#include "services/support/SupportSettings.h"
 #include "shell/boot/Settings.h"
 #include "shell/debug/DebugSystem.h"
 #include "shell/profiles/ProfileInstaller.h"
@@ -32,7 +31,6 @@ public:
     WorldSystemSettings worldSystemSettings;
     InventorySystemSettings inventorySystemSettings;
     AssistMode::BeaconSystemSettings beaconSystemSettings;
-    SupportSettings supportSettings;
 };
 
 }  // namespace VEXO::Castellune

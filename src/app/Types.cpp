@@ -1,5 +1,6 @@
 #include "app/Types.h"
 
+#include "app/CastelluneSettings.h"
 #include "board/Types.h"
 #include "core/Types.h"
 #include "engine/Types.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes()
     RegisterUiTypes(types);
     RegisterGuidanceTypes(types);
     RegisterServicesTypes(types);
+    types.Add<CastelluneSettings>("CastelluneSettings");
 }
 
 }  // namespace VEXO::Castellune

@@ -8,22 +8,27 @@
 #include "shell/audio/SoundAmbiance.h"
 #include "shell/audio/ViewAudioTrigger.h"
 #include "shell/boot/BootLoader.h"
-#include "shell/boot/CastelluneSettings.h"
 #include "shell/boot/HomeInstaller.h"
+#include "shell/boot/Settings.h"
 #include "shell/boot/StartUp.h"
 #include "shell/debug/DebugModeLauncher.h"
 #include "shell/debug/DebugModeMenu.h"
+#include "shell/debug/DebugSystem.h"
 #include "shell/debug/Debugger.h"
 #include "shell/debug/LogConsole.h"
+#include "shell/profiles/ProfileInstaller.h"
 #include "shell/profiles/ProfileManagementView.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/saves/CrownSaver.h"
 #include "shell/saves/SaveAutoSystem.h"
 #include "shell/saves/SaveSerializers.h"
+#include "shell/saves/SaveSystem.h"
 #include "shell/saves/Saver.h"
 #include "shell/scenes/SceneLoader.h"
+#include "shell/scenes/SceneSystem.h"
 #include "shell/scenes/SceneTransition.h"
 #include "shell/scenes/SceneTransitioner.h"
+#include "shell/storage/DataStorageInstaller.h"
 #include "shell/views/View.h"
 
 namespace VEXO::Castellune {
@@ -42,7 +47,6 @@ void RegisterShellTypes(engine::TypeRegistry& types)
     types.Add<SoundAmbiance>("SoundAmbiance");
     types.Add<AppInstaller>("AppInstaller");
     types.Add<BootLoader>("BootLoader");
-    types.Add<CastelluneSettings>("CastelluneSettings");
     types.Add<DemoInstaller>("DemoInstaller");
     types.Add<GameInstaller>("GameInstaller");
     types.Add<HomeInstaller>("HomeInstaller");

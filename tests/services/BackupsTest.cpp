@@ -101,13 +101,13 @@ objects:
       Button: {}
       Text: {}
       Text#2: {}
-      OptionManager: { userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: . }
+      OptionManager: { settings: Support, userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: . }
 )");
     }
 
     void UseServer()
     {
-        auto& settings = Resolve<Castellune::SupportSettings>();
+        auto& settings = *GetResources().Load<Castellune::SupportSettings>("Support");
         settings.reportHost = ReplaceAll(server.Url(""), "https://", "");
         settings.supportAddress = "help@castellune.example";
     }

@@ -47,5 +47,5 @@ private:
     engine::Handle<engine::Button> sendButReport;
     engine::Handle<VEXO::IntroMenu::AccountManagement::AccountManager> accountManager;
     engine::Handle<VEXO::DataPersistenceDumper> dataDumper;
-    engine::Handle<VEXO::Castellune::SupportSettings> settings;
+    engine::Asset<VEXO::Castellune::SupportSettings> settings;
 };

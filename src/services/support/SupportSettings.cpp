@@ -6,7 +6,8 @@ namespace VEXO::Castellune {
 
 void SupportSettings::Describe(TypeBuilder<SupportSettings>& type)
 {
-    type.Field("reportHost", &SupportSettings::reportHost)
+    type.Base<DataAsset>()
+        .Field("reportHost", &SupportSettings::reportHost)
         .Field("supportAddress", &SupportSettings::supportAddress)
         .Field("subjectPrefix", &SupportSettings::subjectPrefix);
 }

@@ -6,8 +6,8 @@
 
 namespace VEXO::Castellune {
 
-/// The support report's record in the settings asset.
-struct SupportSettings : Object {
+/// Where the support report goes.
+struct SupportSettings final : DataAsset {
     static void Describe(TypeBuilder<SupportSettings>& type);
 
     /// A host name, with a port if need be. While it is empty nothing is uploaded.

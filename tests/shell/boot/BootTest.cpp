@@ -1,7 +1,7 @@
+#include "app/CastelluneSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/boot/BuildEnv.h"
-#include "shell/boot/CastelluneSettings.h"
 #include "shell/profiles/ProfileManager.h"
 #include "support/ShellTest.h"
 #include "world/worlds/World.h"
