@@ -68,6 +68,9 @@ void HomeInstaller::OnPlayClicked()
         profileManager->ChangeProfile(0);
     }
     Profile& profile = *profileManager->CurrentProfile();
+    if (!profile.CurrentSlot()) {
+        profile.ChangeSaveSlot(0);
+    }
     const auto record = profile.TryRead<FirstLaunchHolder>(firstLaunchSerializationKey);
     const bool isFirstLaunch = !record || record->firstLaunch;
     if (isFirstLaunch) {

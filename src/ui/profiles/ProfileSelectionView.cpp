@@ -20,6 +20,9 @@ constexpr float SlotShrinkSeconds = 0.35F;
 
 int CrownsOf(Profile& profile, int withoutRecord)
 {
+    if (!profile.CurrentSlot()) {
+        return withoutRecord;
+    }
     const auto record = profile.TryRead<CrownSaver::CrownDataHolder>(CrownSaver::serializationKey);
     // An inventory that has no entry for crowns stores -1.
     return record ? std::max(record->count, 0) : withoutRecord;

@@ -67,6 +67,17 @@ TEST_F(Boot, PlayShowsEachChildTheStoryOnceHoweverOftenItIsTapped)
               R"({"firstLaunch":false})");
 }
 
+TEST_F(Boot, PlaySelectsTheFirstSlotOfAProfileThatHasNoneSelected)
+{
+    Profile& ada = Profiles().CreateProfile("Ada", 2);
+    ada.AddSaveSlot();
+    ada.RemoveSaveSlotAt(0);
+
+    Enter("Home");
+    Play().onClick.Raise();
+    EXPECT_EQ(Settle(), "Story");
+}
+
 TEST_F(Boot, HomeUndoesWhatADemoSetEvenWithoutAVersion)
 {
     Profiles().CreateProfile("Ada");
