@@ -1,7 +1,5 @@
 #include "board/Types.h"
 
-#include "engine/reflection/TypeRegistry.h"
-#include "board/session/FreeMovementController.h"
 #include "board/behaviors/BoardPieceBehaviorBase.h"
 #include "board/behaviors/MovingBehaviors.h"
 #include "board/behaviors/StandingBehaviors.h"
@@ -23,6 +21,8 @@
 #include "board/session/BoardController.h"
 #include "board/session/BoardManager.h"
 #include "board/session/BoardRuler.h"
+#include "board/session/FreeMovementController.h"
+#include "engine/reflection/TypeRegistry.h"
 
 namespace VEXO::Castellune {
 

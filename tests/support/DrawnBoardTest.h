@@ -27,8 +27,9 @@ protected:
             }
         }
         const auto paint = [&](const char* layer, const char* tile) {
-            return fmt::format("{{ at: Layers/{}, components: {{ Tilemap: {{ tiles: [{{ tile: {}, cells: [{}] }}] }} }} }}",
-                               layer, tile, list);
+            return fmt::format(
+                "{{ at: Layers/{}, components: {{ Tilemap: {{ tiles: [{{ tile: {}, cells: [{}] }}] }} }} }}", layer,
+                tile, list);
         };
         return fmt::format("{{ name: {}, template: boards/Board, children: [{}, {}, {}], {} }}", name,
                            paint("Ground", "tiles/beach/SandA"), paint("Navigation", "tiles/common/Walkable"), children,
@@ -45,20 +46,23 @@ protected:
                                  std::string_view team = "black")
     {
         const char letter = kind == "Knight" ? 'n' : static_cast<char>(std::tolower(kind.front()));
-        const std::string moves = kind == "Pawn" ? "PawnUp], attackProvider: [pieces/attacks/PawnUp" : std::string(kind);
-        return fmt::format("{{ name: {}, position: [{}, {}], children: [{{ template: PiecesMode/{}_Renderer }}], "
-                           "components: {{ BoardChessPieceRenderer: {{ layer: layers/Pieces }}, BoardPiece: {{ "
-                           "type: pieces/types/ChessPieceType, pieceName: \"{}\", team: {}, eatable: true, "
-                           "moveProvider: [pieces/moves/{}] }} }} }}, ",
-                           name, cell.x + 0.5, cell.y + 0.5, kind, letter, team, moves);
+        const std::string moves =
+            kind == "Pawn" ? "PawnUp], attackProvider: [pieces/attacks/PawnUp" : std::string(kind);
+        return fmt::format(
+            "{{ name: {}, position: [{}, {}], children: [{{ template: PiecesMode/{}_Renderer }}], "
+            "components: {{ BoardChessPieceRenderer: {{ layer: layers/Pieces }}, BoardPiece: {{ "
+            "type: pieces/types/ChessPieceType, pieceName: \"{}\", team: {}, eatable: true, "
+            "moveProvider: [pieces/moves/{}] }} }} }}, ",
+            name, cell.x + 0.5, cell.y + 0.5, kind, letter, team, moves);
     }
 
     /// Loads a board named "Board", with a camera on the origin that sees five cells up and down.
     Board& Load(const std::string& board)
     {
-        LoadScene("objects: [{ name: Services, components: { AudioSystem: {}, AudioSystemInstaller: {}, Camera: {}, "
-                  "BoardChessPieceRendererSystem: {}, BoardChessPieceRendererSystemInstaller: {} } }, " +
-                  board + "]");
+        LoadScene(
+            "objects: [{ name: Services, components: { AudioSystem: {}, AudioSystemInstaller: {}, Camera: {}, "
+            "BoardChessPieceRendererSystem: {}, BoardChessPieceRendererSystemInstaller: {} } }, " +
+            board + "]");
         return Get<Board>("Board");
     }
 

@@ -47,7 +47,8 @@ PieceList BehaviorAggressive::FindPrey(BoardPiece& piece, IBoard& board) const
 {
     PieceList preys;
     for (const Vec3i& cell : piece.ComputeMoves(board)) {
-        if (BoardPiece* found = board.GetPiece(cell, true, chessPieceType); found != nullptr && found->IsPreyOf(piece)) {
+        if (BoardPiece* found = board.GetPiece(cell, true, chessPieceType);
+            found != nullptr && found->IsPreyOf(piece)) {
             preys.emplace_back(found);
         }
     }
@@ -129,7 +130,8 @@ bool BehaviorRandomMove::CanBehave(BoardPiece& piece, IBoard& board)
 Routine BehaviorRandomMove::ComputeBehavior(Handle<BoardPiece> piece, Handle<IBoard> board)
 {
     const CellList moves = GetMoves(*piece, *board);
-    return moves.empty() ? Routine() : Travel(piece, board, moves[GetRandom().Range(0, static_cast<int>(moves.size()))]);
+    return moves.empty() ? Routine()
+                         : Travel(piece, board, moves[GetRandom().Range(0, static_cast<int>(moves.size()))]);
 }
 
 }  // namespace VEXO::Castellune

@@ -41,7 +41,8 @@ Routine TellCell(SharedMovement movement, Crossing crossing, Vec3i cell, Audienc
     auto& told = entering ? movement->entered : movement->exited;
 
     for (const Handle<BoardPiece>& bystander : movement->bystanders) {
-        if (!bystander || bystander->Cell() != cell || (audience == Audience::Traversable && !bystander->Traversable())) {
+        if (!bystander || bystander->Cell() != cell ||
+            (audience == Audience::Traversable && !bystander->Traversable())) {
             continue;
         }
         for (const Handle<BoardPieceInteractor>& interactor : ListenersOf(bystander)) {

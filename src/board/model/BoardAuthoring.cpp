@@ -118,8 +118,9 @@ bool Board::RefreshPieces(ChangeList* changes)
 bool Board::RefreshSubBoards(ChangeList* changes)
 {
     const SceneObject& container = subBoardsContainer->object();
-    const std::size_t dropped = std::erase_if(
-        subBoards, [&](const Handle<Board>& subBoard) { return !subBoard || subBoard->object().Parent() != &container; });
+    const std::size_t dropped = std::erase_if(subBoards, [&](const Handle<Board>& subBoard) {
+        return !subBoard || subBoard->object().Parent() != &container;
+    });
     for (const SceneObject* child : container.Children()) {
         if (auto* subBoard = child->GetComponent<Board>()) {
             subBoard->RefreshHierarchy(true, changes);

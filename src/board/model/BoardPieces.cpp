@@ -53,8 +53,8 @@ void Board::AddPiece(BoardPiece* piece)
 {
     const Handle added(piece);
     if (Holds(pieces, added)) {
-        throw ArgumentError(fmt::format("The piece '{}' is already contained in the board '{}'", added->object().name,
-                                        object().name));
+        throw ArgumentError(
+            fmt::format("The piece '{}' is already contained in the board '{}'", added->object().name, object().name));
     }
     pieces.emplace_back(&*added);
     MoveUnderItsLayer(*added, piecesContainers);

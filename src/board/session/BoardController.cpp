@@ -88,7 +88,8 @@ std::vector<BoardController*> BoardController::SubControllers(bool includeNonCom
 {
     std::vector<BoardController*> controllers;
     for (const Board* subBoard : board->SubBoards()) {
-        if (subBoard != nullptr && (includeNonComposite || subBoard->Composite()) && subBoard->Controller() != nullptr) {
+        if (subBoard != nullptr && (includeNonComposite || subBoard->Composite()) &&
+            subBoard->Controller() != nullptr) {
             controllers.push_back(subBoard->Controller());
         }
     }

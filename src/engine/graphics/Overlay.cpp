@@ -35,7 +35,8 @@ void Overlay::FillRect(Rect rect, Color color, const Sprite* texture)
     list.AddQuad(texture, FromUpperLeft(rect), ScreenToWorld(), color);
 }
 
-void Overlay::Label(Rect rect, std::string_view text, float fontSize, Color color, TextAnchor alignment, Asset<Font> font)
+void Overlay::Label(Rect rect, std::string_view text, float fontSize, Color color, TextAnchor alignment,
+                    Asset<Font> font)
 {
     const TextStyle style{.font = std::move(font), .size = fontSize, .alignment = alignment};
     list.AddText(LayOutText(text, style, FromUpperLeft(rect)), ScreenToWorld(), color);

@@ -107,5 +107,6 @@ void ActionShowText::OnGUI(Overlay& overlay)
 {
     const Color color = m_TextColor == Color::Clear() ? Color::White() : m_TextColor;
     overlay.Label(RectUtil::SyncRectCenter({0.0F, 0.0F, m_Width, m_Height}, m_Pos), VisibleText(),
-                  static_cast<float>(m_SkinSize), color.WithAlpha(color.a * m_Alpha * m_TexteAlpha), m_Anchor, GetResources().Load<Font>("fonts/" + m_StyleName));
+                  static_cast<float>(m_SkinSize), color.WithAlpha(color.a * m_Alpha * m_TexteAlpha), m_Anchor,
+                  GetResources().Load<Font>("fonts/" + m_StyleName));
 }

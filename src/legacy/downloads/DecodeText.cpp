@@ -36,7 +36,8 @@ std::vector<char32_t> ReadUnits(std::string_view bytes, const WideEncoding& enco
     for (std::size_t start = width; start + width <= bytes.size(); start += width) {
         char32_t unit = 0;
         for (std::size_t byte = 0; byte < width; ++byte) {
-            unit = unit << 8 | static_cast<unsigned char>(bytes[start + (encoding.isBigEndian ? byte : width - 1 - byte)]);
+            unit =
+                unit << 8 | static_cast<unsigned char>(bytes[start + (encoding.isBigEndian ? byte : width - 1 - byte)]);
         }
         if (IsAmong(LowSurrogates, unit) && !units.empty() && IsAmong(HighSurrogates, units.back())) {
             units.back() = FirstOfAPair + (units.back() - HighSurrogates) * SurrogatesOfAKind + (unit - LowSurrogates);

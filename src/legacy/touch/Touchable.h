@@ -1,8 +1,8 @@
 // What the older framework's touch manager drives. Its object needs a collider, and its scene a `TouchInstaller`.
 //
-// A tap raises TouchDown; in each frame of the hold Staionnary, then TouchOver or TouchExit; then TouchUp and ClickedUp.
-// In a frame in which the finger moves, Dragged takes the place of Staionnary, the first time after DraggedStart; such
-// a touch ends with DraggedEnd in place of ClickedUp.
+// A tap raises TouchDown; in each frame of the hold Staionnary, then TouchOver or TouchExit; then TouchUp and
+// ClickedUp. In a frame in which the finger moves, Dragged takes the place of Staionnary, the first time after
+// DraggedStart; such a touch ends with DraggedEnd in place of ClickedUp.
 #pragma once
 
 #include "engine/objects/Transform.h"
@@ -139,8 +139,10 @@ public:
     }
 
     /// Each event is raised on five channels, in the order in which they are declared.
-    engine::Event<> m_TouchDown, m_TouchUp, m_TouchOver, m_TouchExit, m_ClickedUp, m_Dragged, m_DraggedStart, m_DraggedEnd, m_Staionnary;
-    engine::Event<Touchable&> m_TouchDownTch, m_TouchUpTch, m_TouchOverTch, m_TouchExitTch, m_ClickedUpTch, m_DraggedTch, m_DraggedStartTch, m_DraggedEndTch, m_StaionnaryTch;
+    engine::Event<> m_TouchDown, m_TouchUp, m_TouchOver, m_TouchExit, m_ClickedUp, m_Dragged, m_DraggedStart,
+        m_DraggedEnd, m_Staionnary;
+    engine::Event<Touchable&> m_TouchDownTch, m_TouchUpTch, m_TouchOverTch, m_TouchExitTch, m_ClickedUpTch,
+        m_DraggedTch, m_DraggedStartTch, m_DraggedEndTch, m_StaionnaryTch;
 
     /// While the finger that holds it is over it.
     bool m_IsHold = false;
@@ -151,8 +153,10 @@ protected:
     void OnDestroyed() override;
 
     /// Content can bind these only where a subclass describes them.
-    EventVoid m_EvtTouchDown, m_EvtTouchUp, m_EvtTouchOver, m_EvtTouchExit, m_EvtClickedUp, m_EvtDragged, m_EvtDraggedStart, m_EvtDraggedEnd, m_EvtStaionnary;
-    EventTch m_EvtTouchDownTch, m_EvtTouchUpTch, m_EvtTouchOverTch, m_EvtTouchExitTch, m_EvtClickedUpTch, m_EvtDraggedTch, m_EvtDraggedStartTch, m_EvtDraggedEndTch, m_EvtStaionnaryTch;
+    EventVoid m_EvtTouchDown, m_EvtTouchUp, m_EvtTouchOver, m_EvtTouchExit, m_EvtClickedUp, m_EvtDragged,
+        m_EvtDraggedStart, m_EvtDraggedEnd, m_EvtStaionnary;
+    EventTch m_EvtTouchDownTch, m_EvtTouchUpTch, m_EvtTouchOverTch, m_EvtTouchExitTch, m_EvtClickedUpTch,
+        m_EvtDraggedTch, m_EvtDraggedStartTch, m_EvtDraggedEndTch, m_EvtStaionnaryTch;
 
     bool m_Draged = false;
     engine::Handle<MultiTouchMgr> m_TouchMgr;
@@ -175,7 +179,8 @@ private:
     void Raise(const engine::Event<>& plain, const engine::Event<Touchable&>& withSelf, const EventVoid& bound,
                const EventTch& boundWithSelf, const ComponentDelegates& delegates);
 
-    ComponentDelegates m_DTouchDown, m_DTouchUp, m_DTouchOver, m_DTouchExit, m_DClickedUp, m_DDragged, m_DDraggedStart, m_DDraggedEnd, m_DStaionnary;
+    ComponentDelegates m_DTouchDown, m_DTouchUp, m_DTouchOver, m_DTouchExit, m_DClickedUp, m_DDragged, m_DDraggedStart,
+        m_DDraggedEnd, m_DStaionnary;
 
     engine::Handle<engine::SceneObject> m_Root;
     bool m_IsHoldLast = false;

@@ -28,7 +28,6 @@ public:
 
     void OnClick() const { click.Raise(cultureName); }
 
-
 private:
     void OnStart() override;
 

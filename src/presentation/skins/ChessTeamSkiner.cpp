@@ -34,13 +34,20 @@ void ChessTeamSkiner::Describe(TypeBuilder<ChessTeamSkiner>& type)
 PieceSkinBase* ChessTeamSkiner::GetSkin(std::string_view pieceName, bool up) const
 {
     switch (pieceName.size() == 1 ? pieceName.front() : '\0') {
-    case 'p': return up ? m_PawnUpSkin : m_PawnSkin;
-    case 'b': return m_BishopSkin;
-    case 'k': return m_KingSkin;
-    case 'q': return m_QueenSkin;
-    case 'r': return m_RookSkin;
-    case 'n': return m_KnightSkin;
-    default: return nullptr;
+        case 'p':
+            return up ? m_PawnUpSkin : m_PawnSkin;
+        case 'b':
+            return m_BishopSkin;
+        case 'k':
+            return m_KingSkin;
+        case 'q':
+            return m_QueenSkin;
+        case 'r':
+            return m_RookSkin;
+        case 'n':
+            return m_KnightSkin;
+        default:
+            return nullptr;
     }
 }
 

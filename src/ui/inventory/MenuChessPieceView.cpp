@@ -1,8 +1,8 @@
 #include "ui/inventory/MenuChessPieceView.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/runtime/Random.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/runtime/Random.h"
 #include "presentation/animators/ChessPieceAnimator.h"
 #include "shell/audio/AudioEvent.h"
 #include "shell/audio/AudioSystem.h"

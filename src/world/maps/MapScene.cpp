@@ -106,8 +106,9 @@ private:
             if (property.name != "tile" && !property.name.starts_with(Prefix)) {
                 continue;
             }
-            auto choices = property.value.starts_with('[') ? ReadMapValue<std::vector<std::string>>(property, from.place)
-                                                           : std::vector{property.value};
+            auto choices = property.value.starts_with('[')
+                               ? ReadMapValue<std::vector<std::string>>(property, from.place)
+                               : std::vector{property.value};
             if (!choices.empty()) {
                 const std::string name = property.name == "tile" ? from.name : property.name.substr(Prefix.size());
                 brush[&LayerNamed(name, from.place)] = std::move(choices);
@@ -222,7 +223,8 @@ private:
                 continue;
             }
             const Vec2i cell = painted.cell;
-            const MapPlace place{layer.place.origin, fmt::format("{}, cell {},{}", layer.place.subject, cell.x, cell.y)};
+            const MapPlace place{layer.place.origin,
+                                 fmt::format("{}, cell {},{}", layer.place.subject, cell.x, cell.y)};
             const std::string identifier = fmt::format("{}.{}.{}.{}", boardIdentifier, layer.name, cell.x, cell.y);
             const TiledProperty* into = FindProperty(tile.properties, "into");
             layers.Place(into != nullptr ? into->value : layer.name,

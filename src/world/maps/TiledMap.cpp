@@ -210,7 +210,8 @@ private:
         if (node.attribute("template") || Number(node, "rotation", place) != 0.0F) {
             place.Fail("Tiled's own templates and rotations are not read; use the type and a property 'rotation'");
         }
-        const Vec2 corner = Vec2(origin) + Vec2(0, size.y) + ToCells(Number(node, "x", place), Number(node, "y", place));
+        const Vec2 corner =
+            Vec2(origin) + Vec2(0, size.y) + ToCells(Number(node, "x", place), Number(node, "y", place));
         const Vec2 extent = Vec2(Number(node, "width", place), Number(node, "height", place)) / cellPixels;
 
         TiledObject object;

@@ -42,9 +42,8 @@ Shape TerrainShape(unsigned mask)
 }
 
 /// By the mask of up, right, down and left.
-constexpr Shape PipelineShapes[16] = {{0, 0},    {2, 0},    {2, -90},  {1, -180}, {2, 0},   {2, 0},
-                                      {1, -270}, {3, -90},  {2, -90},  {1, -90},  {2, -90}, {3, 0},
-                                      {1, 0},    {3, -270}, {3, -180}, {4, 0}};
+constexpr Shape PipelineShapes[16] = {{0, 0},   {2, 0},   {2, -90}, {1, -180}, {2, 0}, {2, 0},    {1, -270}, {3, -90},
+                                      {2, -90}, {1, -90}, {2, -90}, {3, 0},    {1, 0}, {3, -270}, {3, -180}, {4, 0}};
 
 void ShowShape(Shape shape, const std::vector<Asset<Sprite>>& sprites, TileColliderType collider, TileData& data)
 {

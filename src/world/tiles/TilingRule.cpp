@@ -52,10 +52,14 @@ int TilingRule::GetIndexOfOffset(Vec3i offset)
 Vec3i TilingRule::GetRotatedPos(Vec3i original, int rotation)
 {
     switch (rotation) {
-    case 90: return {-original.y, original.x, original.z};
-    case 180: return {-original.x, -original.y, original.z};
-    case 270: return {original.y, -original.x, original.z};
-    default: return original;
+        case 90:
+            return {-original.y, original.x, original.z};
+        case 180:
+            return {-original.x, -original.y, original.z};
+        case 270:
+            return {original.y, -original.x, original.z};
+        default:
+            return original;
     }
 }
 
@@ -74,10 +78,14 @@ Mat4 TilingRule::ApplyRandomTransform(Transform type, const Mat4& original, floa
 {
     const float noise = GetPerlinValue(position, perlinScale, TransformNoiseOffset);
     switch (type) {
-    case Transform::Rotated: return TileRotation(-90 * Pick(noise, 4));
-    case Transform::MirrorX: return original * Mirror(noise >= 0.5F, false);
-    case Transform::MirrorY: return original * Mirror(false, noise >= 0.5F);
-    default: return original;
+        case Transform::Rotated:
+            return TileRotation(-90 * Pick(noise, 4));
+        case Transform::MirrorX:
+            return original * Mirror(noise >= 0.5F, false);
+        case Transform::MirrorY:
+            return original * Mirror(false, noise >= 0.5F);
+        default:
+            return original;
     }
 }
 

@@ -72,7 +72,12 @@ TEST_F(Behaviors, TheModeAndThePathDecideWhereAPieceGoes)
         {"the first that can act wins", "x.n", "FIRSTIN", {"Path", "Aggressive"}, "[[1, 0]]", {1, 2}},
         {"the other way round", "x.n", "FIRSTIN", {"Aggressive", "Path"}, "[[1, 0]]", {2, 1}},
         {"all act in one turn", "x.n", "ALL", {"Aggressive", "Path"}, "[[1, 0]]", {1}},
-        {"a cycle spends a turn on one that cannot", "x..", "CYCLE", {"Aggressive", "Path"}, "[[1, 0], [2, 0]]", {0, 1, 1, 2}},
+        {"a cycle spends a turn on one that cannot",
+         "x..",
+         "CYCLE",
+         {"Aggressive", "Path"},
+         "[[1, 0], [2, 0]]",
+         {0, 1, 1, 2}},
         {"none", "x.n", "NONE", {"Aggressive"}, "[]", {0}},
         {"an empty list", "x.n", "RANDOM", {}, "[]", {0}},
     };

@@ -14,8 +14,9 @@ class Interactors : public BoardTest {
 protected:
     static std::string Listener(const std::string& piece, const std::string& interactor = "")
     {
-        return fmt::format("template: test/Thing, components: {{ BoardPiece: {{ {} }}, BoardPieceInteractor: {{ {} }} }}",
-                           piece, interactor);
+        return fmt::format(
+            "template: test/Thing, components: {{ BoardPiece: {{ {} }}, BoardPieceInteractor: {{ {} }} }}", piece,
+            interactor);
     }
 
     /// Every reaction on the board is written down with the column that the mover's figure is then in.
@@ -33,7 +34,9 @@ protected:
     }
     void Listen(BoardPieceInteractor::Reaction& reaction, const std::string& what)
     {
-        reaction.Add(nullptr, [this, what](Handle<BoardPieceInteractor> source) { return Note(source->object().name[0], what); });
+        reaction.Add(nullptr, [this, what](Handle<BoardPieceInteractor> source) {
+            return Note(source->object().name[0], what);
+        });
     }
     Routine Note(char who, std::string what)
     {
@@ -53,7 +56,8 @@ protected:
 TEST_F(Interactors, ASlideTellsTraversablePiecesAsItPassesThem)
 {
     const std::string item = Listener("traversable: true");
-    Load({.map = {"Rxyzsd"}, .legend = {{'x', item}, {'y', item}, {'z', item}, {'s', Listener("")}, {'d', Listener("")}}});
+    Load({.map = {"Rxyzsd"},
+          .legend = {{'x', item}, {'y', item}, {'z', item}, {'s', Listener("")}, {'d', Listener("")}}});
     MoveTo(5);
     EXPECT_THAT(heard, ElementsAre("enter x at 1", "exit x at 2", "enter y at 2", "exit y at 3", "enter z at 3",
                                    "exit z at 4", "enter d at 5"));
@@ -83,7 +87,8 @@ TEST_F(Interactors, ASlantedMoveAlwaysReachesTheSensorAtItsEnd)
 TEST_F(Interactors, CrossedCellsAreSampledEveryUnit)
 {
     const BoardPieceInteractorManager manager(&LoadBoard({.map = {"."}}));
-    EXPECT_THAT(manager.GetCrossedCells(CentreOf(0, 0), CentreOf(1, 2)), ElementsAre(CellAt(0, 0), CellAt(0, 1), CellAt(1, 2)));
+    EXPECT_THAT(manager.GetCrossedCells(CentreOf(0, 0), CentreOf(1, 2)),
+                ElementsAre(CellAt(0, 0), CellAt(0, 1), CellAt(1, 2)));
     EXPECT_THAT(manager.GetCrossedCells(CentreOf(0, 0), CentreOf(1, 1)), ElementsAre(CellAt(0, 0), CellAt(1, 1)));
     EXPECT_THAT(manager.GetCrossedCells(CentreOf(0, 0), CentreOf(0, 0)), ElementsAre());
 }
@@ -121,8 +126,9 @@ TEST_F(Interactors, ADestroyerTakesOthersAlongAndMayBeEatenTwice)
 {
     Load({.map = {"Rxd"},
           .legend = {{'d', "name: Door, template: test/Thing"},
-                     {'x', "components: { BoardPiece: { eatable: true }, "
-                           "BoardPieceInteractorDestroyer: { toDestroy: [../Door] } }"}}});
+                     {'x',
+                      "components: { BoardPiece: { eatable: true }, "
+                      "BoardPieceInteractorDestroyer: { toDestroy: [../Door] } }"}}});
     BoardPiece& lever = PieceAt(1, 0);
     const Handle door = &PieceAt(2, 0);
     MoveTo(1);
@@ -140,8 +146,11 @@ TEST_F(Interactors, EffectsAnswerAPieceThatEnters)
     const std::string base = "template: test/Thing, components: { BoardPieceInteractor: {}, ";
     board = &LoadBoard(
         {.map = {"Rxy"},
-         .legend = {{'x', base + R"(BoardPieceParticle: { interactor: ., onEatenParticleTemplate: "@test/Burst", offset: [0, 1] } })"},
-                    {'y', base + "AudioTrigger: {}, BoardPieceAudioTrigger: { onEnterAudio: sounds/ui/Tap } }"}}});
+         .legend = {
+             {'x',
+              base +
+                  R"(BoardPieceParticle: { interactor: ., onEatenParticleTemplate: "@test/Burst", offset: [0, 1] } })"},
+             {'y', base + "AudioTrigger: {}, BoardPieceAudioTrigger: { onEnterAudio: sounds/ui/Tap } }"}}});
     mover = &PieceAt(0, 0);
     int sounds = 0;
     GetAudio().onPlayed.Add(nullptr, [&](auto&&...) { ++sounds; });

@@ -1,5 +1,5 @@
-#include "engine/input/Input.h"
 #include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/tilemaps/Tilemap.h"
 #include "support/BoardTest.h"
 
@@ -13,11 +13,11 @@ using testing::ThrowsMessage;
 /// A row: the world on cells 0 and 1, a composite annex on 2 and 3, and an arena of its own on 4 and 5.
 class BoardTree : public BoardTest {
 protected:
-    Board& world = LoadBoard(
-        {.map = {"R."},
-         .subBoards = {{.name = "Annex", .map = {".N"}, .origin = {2, 0}, .board = "composite: true"},
-                       {.name = "Arena", .map = {".q"}, .origin = {4, 0}}}},
-        "{ name: Camera, components: { Camera: {} } }");
+    Board& world =
+        LoadBoard({.map = {"R."},
+                   .subBoards = {{.name = "Annex", .map = {".N"}, .origin = {2, 0}, .board = "composite: true"},
+                                 {.name = "Arena", .map = {".q"}, .origin = {4, 0}}}},
+                  "{ name: Camera, components: { Camera: {} } }");
     Board& annex = Get<Board>("Board/SubBoards/Annex");
     Board& arena = Get<Board>("Board/SubBoards/Arena");
 };
@@ -118,7 +118,8 @@ TEST_F(BoardTree, HidingSparesBoardsOfTheirOwnAndKeepsTheCells)
 TEST_F(BoardTree, AFingerOnACellReachesItsBoardAndTwoQuickOnesCountAsDouble)
 {
     std::vector<std::string> heard;
-    arena.CellTouched.Add(nullptr, [&](Board& board, Vec3 at) { heard.push_back(fmt::format("touch {}", board.WorldToCell(at).x)); });
+    arena.CellTouched.Add(
+        nullptr, [&](Board& board, Vec3 at) { heard.push_back(fmt::format("touch {}", board.WorldToCell(at).x)); });
     arena.CellDoubleTouched.Add(nullptr, [&](Board&, Vec3) { heard.emplace_back("double"); });
     const Vec2 pixel(Camera::Main()->WorldToScreen(CentreOf(4, 0)));
     for (int tap = 0; tap < 2; ++tap) {
@@ -161,8 +162,11 @@ TEST_F(BoardModel, EnumeratesEveryCellWhateverItsSize)
 
 TEST_F(BoardModel, FellowsJoinAGroupOnce)
 {
-    const auto tagged = [](const char* tags) { return fmt::format("components: {{ BoardPiece: {{ fellows: {} }} }}", tags); };
-    const Board& board = LoadBoard({.map = {"xyz"}, .legend = {{'x', tagged("[a]")}, {'y', tagged("[b, a]")}, {'z', tagged("[c]")}}});
+    const auto tagged = [](const char* tags) {
+        return fmt::format("components: {{ BoardPiece: {{ fellows: {} }} }}", tags);
+    };
+    const Board& board =
+        LoadBoard({.map = {"xyz"}, .legend = {{'x', tagged("[a]")}, {'y', tagged("[b, a]")}, {'z', tagged("[c]")}}});
     PieceList group{&PieceAt(1, 0)};
     board.GetFellows(group, false, {"a"});
     EXPECT_THAT(group, ElementsAre(&PieceAt(1, 0), &PieceAt(0, 0)));

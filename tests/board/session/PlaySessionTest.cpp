@@ -58,10 +58,11 @@ protected:
     BoardController& Begin(const std::string& fields = "",
                            const std::string& rulers = R"(NotingRuler: { tag: a }, "NotingRuler#2": { tag: b })")
     {
-        const Board& board = LoadBoard({.map = {"..."},
-                                        .controller = "setUpAtStart: true" + fields,
-                                        .rulers = rulers,
-                                        .subBoards = {{.name = "Arena", .map = {"."}, .origin = {3, 0}, .rulers = "NotingRuler: { tag: z }"}}});
+        const Board& board = LoadBoard(
+            {.map = {"..."},
+             .controller = "setUpAtStart: true" + fields,
+             .rulers = rulers,
+             .subBoards = {{.name = "Arena", .map = {"."}, .origin = {3, 0}, .rulers = "NotingRuler: { tag: z }"}}});
         setUpLines = RunAndRead();
         return *board.Controller();
     }

@@ -1,6 +1,6 @@
+#include "engine/input/Raycaster.h"
 #include "engine/picking/Collider.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/input/Raycaster.h"
 #include "support/PointerTest.h"
 
 using namespace engine;
@@ -204,8 +204,8 @@ objects:
         Vec2 point;
         bool inside;
     } cases[] = {
-        {"Box", {12, 1}, true},       {"Box", {10, 1.1F}, false}, {"Disc", {2, 0}, true}, {"Disc", {1.8F, 0.8F}, false},
-        {"Notch", {0.5F, 1}, true},   {"Notch", {2, 2}, false},   {"Notch", {4, 2}, true}, {"Notch", {-1, 1}, false},
+        {"Box", {12, 1}, true},     {"Box", {10, 1.1F}, false}, {"Disc", {2, 0}, true},  {"Disc", {1.8F, 0.8F}, false},
+        {"Notch", {0.5F, 1}, true}, {"Notch", {2, 2}, false},   {"Notch", {4, 2}, true}, {"Notch", {-1, 1}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Get<Collider2D>(c.shape).OverlapPoint(c.point), c.inside) << c.shape << " " << c.point.x;

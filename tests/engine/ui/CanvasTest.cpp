@@ -3,8 +3,8 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Stage.h"
 #include "engine/objects/Instantiate.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "support/PointerTest.h"
@@ -19,9 +19,10 @@ protected:
     /// The lines describe the children of a screen named "S".
     void Show(std::string_view children)
     {
-        LoadScene("objects:\n- { name: Camera, components: { Camera: {} } }\n"
-                  "- name: S\n  template: ui/kit/Screen\n  children:" +
-                  std::string(children));
+        LoadScene(
+            "objects:\n- { name: Camera, components: { Camera: {} } }\n"
+            "- name: S\n  template: ui/kit/Screen\n  children:" +
+            std::string(children));
         RunFrames();
     }
 
@@ -184,7 +185,9 @@ TEST_F(CanvasTest, OneToggleOfAGroupIsOn)
 )");
     std::string changes;
     for (const std::string name : {"A", "B"}) {
-        Get<Toggle>("S/Tabs/" + name).onValueChanged.Add(nullptr, [&, name](bool on) { changes += name + (on ? "+" : "-"); });
+        Get<Toggle>("S/Tabs/" + name).onValueChanged.Add(nullptr, [&, name](bool on) {
+            changes += name + (on ? "+" : "-");
+        });
     }
     Tap("S/Tabs/B");
     Tap("S/Tabs/B");

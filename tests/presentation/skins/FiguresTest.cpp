@@ -90,9 +90,10 @@ protected:
     /// An object with a sprite renderer, an arm and the skinner.
     BoardPieceSkinner& LoadSkinner(std::string_view skinner)
     {
-        LoadScene(fmt::format("objects: [{{ name: Figure, children: [{{ name: Arm }}], "
-                              "components: {{ SpriteRenderer: {{}}, {} }} }}]",
-                              skinner));
+        LoadScene(
+            fmt::format("objects: [{{ name: Figure, children: [{{ name: Arm }}], "
+                        "components: {{ SpriteRenderer: {{}}, {} }} }}]",
+                        skinner));
         return Get<BoardPieceSkinner>("Figure");
     }
 
@@ -131,8 +132,8 @@ TEST_F(Skinners, AnIdChoosesAVariantAfterEveryFrame)
 TEST_F(Skinners, AHelmetIsHiddenWhenTheSkinHasNone)
 {
     WriteContent("test/Bare.yaml", "type: MorvashSkin");
-    BoardPieceSkinner& skinner =
-        LoadSkinner("MorvashSkinner: { m_Helmet: ., m_CurrentSkin: { type: MorvashSkin, m_Helmet: art/effects/Star } }");
+    BoardPieceSkinner& skinner = LoadSkinner(
+        "MorvashSkinner: { m_Helmet: ., m_CurrentSkin: { type: MorvashSkin, m_Helmet: art/effects/Star } }");
     EXPECT_EQ(Shown(), "Star");
     skinner.ApplySkin(Content<PieceSkinBase>("test/Bare"));
     EXPECT_FALSE(skinner.object().IsActiveSelf());
@@ -140,8 +141,9 @@ TEST_F(Skinners, AHelmetIsHiddenWhenTheSkinHasNone)
 
 TEST_F(Skinners, ATeamKnowsOnlyTheSixLowerCaseNames)
 {
-    WriteContent("test/Team.yaml", "{ type: ChessTeamSkiner, m_PawnSkin: skins/Black/Pawn, "
-                                   "m_PawnUpSkin: skins/White/Pawn, m_KingSkin: skins/Black/King }");
+    WriteContent("test/Team.yaml",
+                 "{ type: ChessTeamSkiner, m_PawnSkin: skins/Black/Pawn, "
+                 "m_PawnUpSkin: skins/White/Pawn, m_KingSkin: skins/Black/King }");
     const auto* team = Content<ChessTeamSkiner>("test/Team");
     EXPECT_EQ(team->GetSkin("p", false)->AssetPath(), "skins/Black/Pawn");
     EXPECT_EQ(team->GetSkin("p", true)->AssetPath(), "skins/White/Pawn");

@@ -121,8 +121,9 @@ TEST_F(TrayTest, ASecondFingerLeavesNoDraggedPieceBehind)
 
 TEST_F(TrayTest, APressSwitchesTheHeroOnlyWhileTheControllerIsEnabled)
 {
-    LoadScene("objects: [{ name: Hero, components: { BoardPiece: {}, BoardPieceSwitcher: { config: hero/kinds/All } } }]",
-              "Board");
+    LoadScene(
+        "objects: [{ name: Hero, components: { BoardPiece: {}, BoardPieceSwitcher: { config: hero/kinds/All } } }]",
+        "Board");
     auto& hero = Get<BoardPiece>("Hero");
     auto& switcher = Get<BoardPieceSwitcher>("Hero");
     const auto isHappy = [&hero] { return hero.GetComponentInChildren<Animator>()->GetBool("Happy"); };

@@ -161,8 +161,11 @@ TEST_F(WidgetsTest, ScalersAnswerEnterPressReleaseAndExit)
         void (Scaler::*event)(const PointerEvent&);
         float over;
         float press;
-    } steps[] = {{&Scaler::OnPointerEnter, 3, 3}, {&Scaler::OnPointerDown, 2, 3}, {&Scaler::OnPointerUp, 3, 2},
-                 {&Scaler::OnPointerExit, 2, 2},  {&Scaler::OnPointerUp, 2, 2}};
+    } steps[] = {{&Scaler::OnPointerEnter, 3, 3},
+                 {&Scaler::OnPointerDown, 2, 3},
+                 {&Scaler::OnPointerUp, 3, 2},
+                 {&Scaler::OnPointerExit, 2, 2},
+                 {&Scaler::OnPointerUp, 2, 2}};
     for (const auto& step : steps) {
         (Get<Scaler>("Over").*step.event)({});
         (Get<Scaler>("Press").*step.event)({});

@@ -119,7 +119,8 @@ TEST_F(Tiles, ARandomTileIsSeededByItsCell)
 
 TEST_F(Tiles, TheChequerOfASubBoardLinesUpWithTheRoots)
 {
-    Load(BoardYaml("Board", {-1, 0, 2, 1}, On("SubBoards", BoardYaml("Shifted", {0, 0, 1, 1}, {}, "position: [1, 0]"))));
+    Load(
+        BoardYaml("Board", {-1, 0, 2, 1}, On("SubBoards", BoardYaml("Shifted", {0, 0, 1, 1}, {}, "position: [1, 0]"))));
     const auto shown = [&](const char* board, int x) {
         return Get<Tilemap>(board + std::string("/Layers/Ground")).GetSprite({x, 0, 0})->name;
     };
@@ -130,8 +131,9 @@ TEST_F(Tiles, TheChequerOfASubBoardLinesUpWithTheRoots)
 
 TEST_F(Tiles, KeepNavigationCellsAndPreferredLayers)
 {
-    WriteContent("test/Big.yaml", "{ type: BoardTile, preferredLayers: [layers/Scenery], navigationCells: "
-                                  "[{ cell: [1, 0], navigable: true }, { cell: [0, 1] }] }");
+    WriteContent("test/Big.yaml",
+                 "{ type: BoardTile, preferredLayers: [layers/Scenery], navigationCells: "
+                 "[{ cell: [1, 0], navigable: true }, { cell: [0, 1] }] }");
     BoardTile& tile = *Content<BoardTile>("test/Big");
     tile.AddNavigationCell({0, 1, 0}, true);
     tile.AddNavigationCell({-1, 0, 7}, true);
@@ -156,9 +158,10 @@ m_TilingRules:
 )");
     std::string posts;
     for (int x = 0; x < 4; ++x) {
-        posts += fmt::format("{{ name: P{0}, template: scenery/Prop, position: [{0}.5, 0.5], "
-                             "components: {{ BoardSpriteRenderer: {{ tile: {1} }} }} }}, ",
-                             x, x < 3 ? "test/Fence" : "null");
+        posts += fmt::format(
+            "{{ name: P{0}, template: scenery/Prop, position: [{0}.5, 0.5], "
+            "components: {{ BoardSpriteRenderer: {{ tile: {1} }} }} }}, ",
+            x, x < 3 ? "test/Fence" : "null");
     }
     Load(BoardYaml("Board", {0, 0, 1, 1}, On("Layers/Scenery", posts)));
     const auto shown = [&](const char* post) { return Named<BoardSpriteRenderer>(post).BodySprite()->name; };
