@@ -112,6 +112,20 @@ TEST_F(BackendProtocol, WithoutAnAddressSendsNothingAndReportsNothing)
     RunUntilWebIsIdle();
 }
 
+TEST_F(BackendProtocol, SendsNothingInTheClearBeyondThisMachine)
+{
+    server.AnswerWith({200, R"({"data": {"request_uuid": "d1"}})"});
+    const std::string local = ReplaceAll(server.Url(), "http://", "");
+    // Each of these would reach the test server, under another name.
+    for (const std::string& address : {"http://localhost@" + local, "HTTP://user:secret@" + local, "ftp://" + local}) {
+        AskDiploma(address).Subscribe(nullptr, [](const auto&) { ADD_FAILURE(); }, BackendUtils::DefaultOnError);
+        EXPECT_TRUE(TakeError(R"(is not an "https" address, so nothing is sent to it)")) << address;
+    }
+    RunUntilWebIsIdle();
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(OutcomeOf({200, R"({"data": {"request_uuid": "d1"}})"}), "d1");
+}
+
 TEST(AccountRecord, TakesWhateverHoldsAnAddressAndKeepsItsOwnOtherwise)
 {
     const std::pair<const char*, bool> cases[] = {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/Text.h"
 #include "shell/storage/Serializors.h"
 
 namespace VEXO::Castellune::Backend {
@@ -50,6 +51,26 @@ std::string Quote(const std::string& text)
     return text;
 }
 
+bool IsSafeAddress(const std::string& url)
+{
+    const std::string lowered = ToLower(url);
+    if (lowered.starts_with("https://")) {
+        return true;
+    }
+    constexpr std::string_view Plain = "http://";
+    if (!lowered.starts_with(Plain)) {
+        return false;
+    }
+    const std::string_view rest = std::string_view(lowered).substr(Plain.size());
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) {
+        return false;  // What stands before it is a user name, not the host.
+    }
+    const std::string_view host = authority.starts_with("[") ? authority.substr(0, authority.find(']') + 1)
+                                                             : authority.substr(0, authority.find(':'));
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
 std::string StatusName(int status)
 {
     static const std::map<int, std::string> Names = {
@@ -73,6 +94,15 @@ std::string StatusName(int status)
 }
 
 }  // namespace
+
+BackendServer::BackendServer(std::string address)
+{
+    if (IsSafeAddress(address)) {
+        actionURL = std::move(address);
+    } else if (!address.empty()) {
+        Log::Error("The backend address \"" + address + "\" is not an \"https\" address, so nothing is sent to it");
+    }
+}
 
 RequestStream<std::string> BackendServer::ExecuteAction(const BackendAction& action, ProgressReporter progress) const
 {

@@ -13,8 +13,10 @@ namespace VEXO::Castellune::Backend {
 
 class BackendServer {
 public:
-    /// With an empty address nothing is ever sent, and no stream delivers anything.
-    explicit BackendServer(std::string actionURL) : actionURL(std::move(actionURL)) {}
+    /// With an empty address nothing is ever sent, and no stream delivers anything. The same goes for an address that
+    /// is not "https", since the account's e-mail address would cross the network in the clear; only one on this
+    /// machine may be plain, for tests.
+    explicit BackendServer(std::string actionURL);
 
     /// The stream fails with a `TransferError` when there is no status, status 500, or another error status without
     /// errors in its body; and with a `FormatError` for a body of the wrong form.
