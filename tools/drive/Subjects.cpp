@@ -162,6 +162,17 @@ std::string ShowLink(const Object* target)
     return target != nullptr ? TypeNameOf(*target) : "null";
 }
 
+/// The key itself, or the first stored key with the ending that follows a "*".
+std::optional<std::string> FindStoredKey(std::string_view key)
+{
+    for (const auto& [stored, text] : GetPreferences().All()) {
+        if (key.starts_with('*') ? stored.ends_with(key.substr(1)) : stored == key) {
+            return stored;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Value ReadSubject(std::string_view subject)
@@ -182,19 +193,21 @@ Value ReadSubject(std::string_view subject)
         return FindTapPoint(*path).has_value();
     }
     if (const auto key = After("store:", subject)) {
-        for (const auto& [stored, text] : GetPreferences().All()) {
-            if (key->starts_with('*') ? stored.ends_with(key->substr(1)) : stored == *key) {
-                return text;
-            }
-        }
-        return {};
+        const std::optional<std::string> stored = FindStoredKey(*key);
+        return stored ? Value(GetPreferences().Get(*stored)) : Value();
     }
     return ReadMember(subject);
 }
 
 void WriteSubject(std::string_view subject, const std::string& text)
 {
-    if (const auto key = After("store:", subject)) {
+    if (const auto pattern = After("store:", subject)) {
+        // An ending names a key that is there; written as it stands, it would make a new key of its own.
+        const std::optional<std::string> key =
+            pattern->starts_with('*') ? FindStoredKey(*pattern) : std::string(*pattern);
+        if (!key) {
+            throw Failure(fmt::format("no stored key ends with '{}'", pattern->substr(1)));
+        }
         text == "null" ? GetPreferences().Delete(*key) : GetPreferences().Set(*key, text);
         GetPreferences().Save();
         return;

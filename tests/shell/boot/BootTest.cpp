@@ -1,6 +1,7 @@
 #include "app/CastelluneSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/dumps/DataPersistenceDumper.h"
 #include "shell/boot/BuildEnv.h"
 #include "shell/profiles/ProfileManager.h"
 #include "support/ShellTest.h"
@@ -101,6 +102,23 @@ TEST_F(Boot, HomeUndoesWhatADemoSetEvenWithoutAVersion)
     EXPECT_EQ(world.autoLoadWorld, world.startWorld);
     EXPECT_EQ(world.autoLoadWorldChunkIndex, 0);
     EXPECT_EQ(Get<Text>("Screen/Version").GetText(), "");
+}
+
+TEST_F(Boot, ARestoredBackupIsReadAgainOnlyWhileHomeIsOpen)
+{
+    Profiles().CreateProfile("Ada");
+    auto& dumper = Resolve<DataPersistenceDumper>();
+    const DataPersistenceDumper::DataDumped onlyAda = dumper.DumpData("ada");
+    Profiles().CreateProfile("Ben");
+
+    Enter("Home");
+    dumper.LoadData(onlyAda, true);
+    EXPECT_EQ(Profiles().ProfileCount(), 1U);
+
+    Profiles().CreateProfile("Ben");
+    Enter("Intro");
+    dumper.LoadData(onlyAda, true);
+    EXPECT_EQ(Profiles().ProfileCount(), 2U) << "the home scene has gone, and with it its handler";
 }
 
 TEST_F(Boot, TheBuildEnvironmentGivesAnyValueAsText)
