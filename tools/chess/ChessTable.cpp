@@ -94,19 +94,21 @@ void ChessTable::Clear()
 
 void ChessTable::PlaceRank(std::string_view rank, int y)
 {
+    const FormatError misfit(fmt::format("rank {} does not have 8 squares", y + 1));
     int x = 0;
     for (const char symbol : rank) {
+        // Checked first, so that a piece past the edge is reported as what it is.
+        if (x >= Size) {
+            throw misfit;
+        }
         const bool isGap = symbol >= '1' && symbol <= '8';
         if (!isGap) {
             Place(symbol, {x, y, 0});
         }
         x += isGap ? symbol - '0' : 1;
-        if (x > Size) {
-            break;
-        }
     }
     if (x != Size) {
-        throw FormatError(fmt::format("rank {} does not have 8 squares", y + 1));
+        throw misfit;
     }
 }
 

@@ -28,41 +28,68 @@ bool BoardPieceBehaviorController::CanBehave(BoardPiece& piece, IBoard& board)
 
 Routine BoardPieceBehaviorController::ComputeBehavior(Handle<BoardPiece> piece, Handle<IBoard> board)
 {
-    const BehaviorComputeMode mode = behaviorType;
-    const auto candidates = Candidates();
-    for (const Handle<BoardPieceBehaviorBase>& behavior : candidates) {
-        const bool asksFirst = mode == BehaviorComputeMode::FIRSTIN || mode == BehaviorComputeMode::ALL;
-        if (asksFirst && !behavior->CanBehave(*piece, *board)) {
-            continue;
-        }
-        const Routine action = behavior->ComputeBehavior(piece, board);
-        while (action.Step()) {
-            co_yield action.Current();
-        }
-        if (mode == BehaviorComputeMode::CYCLE) {
-            ++cycleId;
-        }
-        if (mode != BehaviorComputeMode::ALL) {
-            break;
-        }
+    switch (behaviorType) {
+        case BehaviorComputeMode::RANDOM:
+            return RandomBehav(piece, board);
+        case BehaviorComputeMode::FIRSTIN:
+            return FIRSTIN(piece, board);
+        case BehaviorComputeMode::CYCLE:
+            return Cycle(piece, board);
+        case BehaviorComputeMode::ALL:
+            return All(piece, board);
+        default:
+            return {};
     }
 }
 
-std::vector<Handle<BoardPieceBehaviorBase>> BoardPieceBehaviorController::Candidates() const
+Routine BoardPieceBehaviorController::RandomBehav(Handle<BoardPiece> piece, Handle<IBoard> board)
 {
     if (subBehaviors.empty()) {
-        return {};
+        co_return;
     }
-    switch (behaviorType) {
-        case BehaviorComputeMode::RANDOM:
-            return {subBehaviors[GetRandom().Range(0, static_cast<int>(subBehaviors.size()))]};
-        case BehaviorComputeMode::CYCLE:
-            return {subBehaviors[cycleId % subBehaviors.size()]};
-        case BehaviorComputeMode::FIRSTIN:
-        case BehaviorComputeMode::ALL:
-            return subBehaviors;
-        default:
-            return {};
+    const auto& drawn = subBehaviors[GetRandom().Range(0, static_cast<int>(subBehaviors.size()))];
+    const Routine action = drawn->ComputeBehavior(piece, board);
+    while (action.Step()) {
+        co_yield action.Current();
+    }
+}
+
+Routine BoardPieceBehaviorController::FIRSTIN(Handle<BoardPiece> piece, Handle<IBoard> board)
+{
+    const auto first =
+        std::ranges::find_if(subBehaviors, [&](const auto& behavior) { return behavior->CanBehave(*piece, *board); });
+    if (first == subBehaviors.end()) {
+        co_return;
+    }
+    const Routine action = (*first)->ComputeBehavior(piece, board);
+    while (action.Step()) {
+        co_yield action.Current();
+    }
+}
+
+Routine BoardPieceBehaviorController::Cycle(Handle<BoardPiece> piece, Handle<IBoard> board)
+{
+    if (subBehaviors.empty()) {
+        co_return;
+    }
+    const int count = static_cast<int>(subBehaviors.size());
+    const Routine action = subBehaviors[CycleID % count]->ComputeBehavior(piece, board);
+    while (action.Step()) {
+        co_yield action.Current();
+    }
+    CycleID = (CycleID + 1) % count;
+}
+
+Routine BoardPieceBehaviorController::All(Handle<BoardPiece> piece, Handle<IBoard> board)
+{
+    for (std::size_t index = 0; index < subBehaviors.size(); ++index) {
+        if (!subBehaviors[index]->CanBehave(*piece, *board)) {
+            continue;
+        }
+        const Routine action = subBehaviors[index]->ComputeBehavior(piece, board);
+        while (action.Step()) {
+            co_yield action.Current();
+        }
     }
 }
 

@@ -24,13 +24,18 @@ public:
     bool CanBehave(BoardPiece& piece, IBoard& board) override;
     Routine ComputeBehavior(Handle<BoardPiece> piece, Handle<IBoard> board) override;
 
-private:
-    /// Those that the mode lets act in this turn.
-    std::vector<Handle<BoardPieceBehaviorBase>> Candidates() const;
+    /// The routines of the modes. Each hands on every value of the behaviours it runs, the move they report last.
+    Routine RandomBehav(Handle<BoardPiece> piece, Handle<IBoard> board);
+    Routine FIRSTIN(Handle<BoardPiece> piece, Handle<IBoard> board);
+    /// Moves on to the next behaviour once the current one has ended, whether it could act or not.
+    Routine Cycle(Handle<BoardPiece> piece, Handle<IBoard> board);
+    /// Asks each in turn, so that it sees what the earlier ones did.
+    Routine All(Handle<BoardPiece> piece, Handle<IBoard> board);
 
+private:
     std::vector<Handle<BoardPieceBehaviorBase>> subBehaviors;
     BehaviorComputeMode behaviorType = BehaviorComputeMode::FIRSTIN;
-    std::size_t cycleId = 0;
+    int CycleID = 0;
 };
 
 constexpr std::string_view EnumNames(BoardPieceBehaviorController::BehaviorComputeMode)

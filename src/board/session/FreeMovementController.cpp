@@ -19,7 +19,7 @@ void SetObjectsAlpha(const BoardRenderer& renderer, float alpha)
     }
 }
 
-Routine Blink(Handle<BoardObjectRenderer> drawn)
+Routine Select(Handle<BoardObjectRenderer> drawn)
 {
     constexpr float Interval = 0.1F;
     for (const float alpha : std::array{0.0F, 1.0F, 0.0F, 1.0F}) {
@@ -29,7 +29,7 @@ Routine Blink(Handle<BoardObjectRenderer> drawn)
 }
 
 /// Follows a critically damped spring that starts at rest.
-Routine Glide(Handle<Transform> moved, Vec3 to, float smoothingTime)
+Routine Move(Handle<Transform> moved, Vec3 to, float smoothingTime)
 {
     const Vec3 offset = moved->Position() - to;
     for (float elapsed = 0.0F; moved && !Approximately(moved->Position(), to);) {
@@ -84,13 +84,13 @@ Routine FreeMovementController::Play(Handle<IPlaySession> playing, Handle<Board>
     const Handle touched = renderer->GetObjectRenderer(position, false);
     if (touched && !selected) {
         selected = touched;
-        animation = Start(Blink(selected));
+        animation = Start(Select(selected));
         cameraSystem->SetFollow(&selected->transform());
     } else if (!touched && selected) {
         animation.Stop();
         // A blink that is cut short must not leave the object invisible.
         selected->SetAlpha(1.0F);
-        animation = Start(Glide(&selected->transform(), position, Beat));
+        animation = Start(Move(&selected->transform(), position, Beat));
         co_await Seconds(Beat);
     }
     ++turns;

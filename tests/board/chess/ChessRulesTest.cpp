@@ -72,6 +72,8 @@ TEST_F(ChessRules, JudgesPositions)
         {"a pawn guards its diagonals but not its step", "7k/8/8/8/8/1p6/8/1K6 w", "free\tb1a1 b1b2 b1c1"},
         {"a double step neither jumps nor takes", "7k/8/8/8/7n/n7/P6P/Kn6 w", "free\ta1b2 h2h3"},
         {"a double step can block", "7k/8/8/8/K6r/8/1P6/8 w", "check\ta4a3 a4a5 a4b3 a4b5 b2b4"},
+        {"a pinned pawn may take its pinner", "7k/8/8/8/8/2b5/1P6/K7 w", "free\ta1a2 a1b1 b2c3"},
+        {"a pinned pawn may not take the checker", "4r2k/8/8/8/8/3n4/2P1P3/4K3 w", "check\tc2d3 e1d1 e1d2 e1f1"},
     };
     ChessTable table;
     for (const auto& c : cases) {

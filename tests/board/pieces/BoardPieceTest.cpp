@@ -116,6 +116,16 @@ TEST_F(SavedPieces, OnlyTheBoardUnderTheHeroStartsAlsoAfterALateLoad)
     EXPECT_EQ(house.GetPiece(6, 0, false), hero.GetBoardPiece());
 }
 
+TEST_F(SavedPieces, AHeroOnABoardWithoutASessionIsPlayedByTheBoardAbove)
+{
+    DestroyNow(house.Controller());
+    hero.SetValidatedPosition(CentreOf(6, 0));
+    hero.OnAfterLoad();
+    EXPECT_TRUE(world.Controller()->SetUpAtStart());
+    EXPECT_TRUE(world.ContainsPiece(hero.GetBoardPiece()));
+    EXPECT_EQ(hero.GetBoardPiece()->Cell(), CellAt(6, 0));
+}
+
 TEST_F(SavedPieces, APositionOffEveryBoardSendsThePieceHome)
 {
     hero.SetValidatedPosition(CentreOf(9, 9));
