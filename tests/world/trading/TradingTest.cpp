@@ -104,6 +104,23 @@ TEST_F(TradingTest, ADoorIsPaidAtOnceButOpensOnlyAfterItsAnimation)
     EXPECT_EQ(ObjectBelow("Spot").transform().LocalScale().x, 0.0F);
 }
 
+TEST_F(TradingTest, ADoorsGoodsGrowBackToTheirOwnSizeEvenWhenCutShort)
+{
+    PlayWith("trading/CoinDoor",
+             "BoardDoor: { tradeMultiplicity: 2, sellRoot: Body/Frame, sells: [{ item: inventory/items/Shell }] }");
+    const Transform& goods = ObjectBelow("Body/Frame").transform();
+    const Vec3 ownSize = goods.LocalScale();
+    Give("Coin", 3);
+    const Task move = StartRoutine(Move(0, 4));
+    ASSERT_TRUE(RunUntil([&] { return !goods.object().IsActiveSelf(); }));
+    ASSERT_TRUE(RunUntil([&] { return goods.object().IsActiveSelf(); }));
+    RunSeconds(0.3F);
+    Trader().StopAllRoutines();
+    RunFrames();
+    EXPECT_EQ(goods.LocalScale(), ownSize);
+    EXPECT_TRUE(RunUntil([&] { return !move.IsRunning(); }));
+}
+
 TEST_F(TradingTest, ACrownGateKeepsTheCrownsAndStaysOpen)
 {
     PlayWith("trading/CrownGate");
