@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "localization/choice/LocaleChoiceManager.h"
 #include "localization/locales/LocaleManager.h"
+#include "localization/localizers/Localizer.h"
 #include "localization/modules/LocalizationModule.h"
 #include "localization/system/DorivaridazurUtils.h"
 #include "localization/system/LocalizationManager.h"
@@ -45,16 +46,35 @@ TEST(BundleEntryTest, CutsTheResourcePathOutOfAnyPath)
     }
 }
 
-/// Shows a hidden label from inside a localizer's pass.
-struct Revealer : Component, ILocaleHandler {
-    void OnLocaleSet(const ILocale&, const ILocale& localeUI) override
+/// Shows a hidden label as soon as the localizer beside it has written, as a screen that opens another does.
+struct Revealer : Component, ILocalizerCallbackReceiver {
+    static void Describe(TypeBuilder<Revealer>& type) { type.Base<Component>(); }
+    void OnAfterLocalize(const ILocale& locale, Localizer&, LocalizationManager&) override
     {
-        object().Find("../Hidden")->SetActive(localeUI.CultureName() == "fi-FI");
+        object().Find("../Hidden")->SetActive(locale.CultureName() == "fi-FI");
     }
+};
+
+/// A localizer that is also a data object, as one that rewrites a whole database is.
+struct Catalogue : Localizer, ILocalizable {
+    static void Describe(TypeBuilder<Catalogue>& type)
+    {
+        type.Base<Localizer>().Implements<ILocalizable>().Field("title", &Catalogue::title);
+    }
+    std::vector<LocalizedField>& LocalizedFields() override { return fields; }
+
+    std::string title;
+    std::vector<LocalizedField> fields{LocalizedField("title", "Numbers.1")};
 };
 
 class LocalizationTest : public ShellTest {
 protected:
+    LocalizationTest()
+    {
+        Register<Revealer>("Revealer");
+        Register<Catalogue>("Catalogue");
+    }
+
     static LocaleManager& Locales() { return Resolve<LocaleManager>(); }
     static LocalizationManager& Texts() { return Resolve<LocalizationManager>(); }
     static std::string Language() { return Locales().LocaleUI()->CultureName(); }
@@ -64,12 +84,11 @@ TEST_F(LocalizationTest, RewritesShownTextsAtOnceAndHiddenOnesWhenShown)
 {
     LoadScene(R"(
 objects:
-  - { name: Shown, components: { Text: {}, Localizer: { keys: { text: Numbers.2 } } } }
+  - { name: Shown, components: { Text: {}, Localizer: { keys: { text: Numbers.2 } }, Revealer: {} } }
   - { name: Hidden, active: false, components: { Text: {}, Localizer: { keys: { text: Numbers.3 } } } }
   - name: Voice
     components: { AudioSource: { playOnAwake: true }, Localizer: { keys: { clip: Story.home } }, AudioSourceClipLocalizer: {} }
 )");
-    Locales().RegisterLocaleHandler(ObjectAt("Shown").AddComponent<Revealer>());
     EXPECT_EQ(Get<Text>("Shown").GetText(), "two");
 
     Locales().SetLocaleUI("fi-FI");
@@ -78,6 +97,19 @@ objects:
     EXPECT_EQ(Get<Text>("Hidden").GetText(), "kolme");
     EXPECT_THAT(Get<AudioSource>("Voice").Clip()->AssetPath(), HasSubstr("fi-FI"));
     EXPECT_TRUE(Get<AudioSource>("Voice").IsPlaying());
+}
+
+TEST_F(LocalizationTest, ALocalizerThatHoldsDataLeavesWithIt)
+{
+    LoadScene("objects: [{ name: Shelf, components: { Catalogue: {} } }]");
+    auto& catalogue = Get<Catalogue>("Shelf");
+    EXPECT_EQ(catalogue.title, "one");
+
+    catalogue.object().SetActive(false);
+    Locales().SetLocaleUI("fr-FR");
+    EXPECT_EQ(catalogue.title, "one") << "a disabled localizer is not rewritten";
+    catalogue.object().SetActive(true);
+    EXPECT_EQ(catalogue.title, "un");
 }
 
 TEST_F(LocalizationTest, FallsBackOnEnglishAndSurvivesTheFreeingOfAssets)
@@ -139,6 +171,7 @@ TEST_F(LocalizationTest, EachChildKeepsALanguage)
 
     Resolve<ProfileManager>().ChangeProfile("Unknown");
     EXPECT_EQ(Language(), "fi-FI");
+    EXPECT_EQ(Resolve<ProfileManager>().SelectedProfile()->Language(), "fi-FI");
 }
 
 TEST_F(LocalizationTest, TheMenuOffersEachLanguageOnce)
@@ -177,6 +210,7 @@ TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
     EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
     EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
     EXPECT_THROW(CultureInfo("xx-XX"), CultureNotFoundError);
+    EXPECT_EQ(Locales().GetLocale("nb-NO")->ToCultureInfo().Name(), "nb-NO");
 }
 
 }  // namespace
