@@ -4,7 +4,7 @@
 #include "localization/choice/LocaleChoiceManager.h"
 #include "localization/locales/LocaleManager.h"
 #include "localization/localizers/Localizer.h"
-#include "localization/modules/LocalizationModule.h"
+#include "localization/modules/LocalizationModuleManager.h"
 #include "localization/system/DorivaridazurUtils.h"
 #include "localization/system/LocalizationManager.h"
 #include "shell/profiles/ProfileManager.h"
@@ -44,6 +44,38 @@ TEST(BundleEntryTest, CutsTheResourcePathOutOfAnyPath)
                                          {"", ""}}) {
         EXPECT_EQ(LocalizationBundleEntry{.localizationBundlePath = path}.LocalizationBundleResourcePath(), resource);
     }
+}
+
+class LocalizationModuleTest : public ShellTest {};
+
+TEST_F(LocalizationModuleTest, NamesTheEntryThatCannotBeLoaded)
+{
+    const struct {
+        const char* entry;
+        const char* error;
+    } cases[] = {
+        {"{ localizationBundleMode: External, localizationTypeName: String }",
+         "The path for bundle in module Faulty0 is null or empty"},
+        {"{ localizationBundleMode: External, localizationBundlePath: Resources/a.csv, localizationTypeName: String }",
+         "No compatible parser for external localization bundle: 'Resources/a.csv'"},
+        {"{ localizationBundleMode: External, localizationBundlePath: Resources/a.txt, localizationTypeName: Sprite }",
+         "No compatible parser for external localization bundle: 'Resources/a.txt'"},
+        {"{ localizationBundlePath: Game/Resources/lost/Fonts.yaml }", "The bundle with path lost/Fonts was not found"},
+    };
+    auto& modules = Resolve<LocalizationModuleManager>();
+    for (const auto& c : cases) {
+        const std::string module = "test/Faulty" + std::to_string(&c - cases);
+        WriteContent(module + ".yaml",
+                     std::string("type: LocalizationModule\nlocalizationBundleEntries: [") + c.entry + "]");
+        WriteContent(module + "Locale.yaml",
+                     "{ type: ILocale, cultureName: fr-FR, localizationModules: [" + module + "] }");
+        const auto locale = GetResources().Load<ILocale>(module + "Locale");
+        EXPECT_THAT([&] { modules.LoadLocalizationModules(*locale); }, ThrowsMessage<InvalidOperationError>(c.error));
+    }
+
+    const ILocale& english = *Resolve<LocaleManager>().GetLocale("en-US");
+    EXPECT_EQ(modules.LoadLocalizationModules(english), modules.LoadLocalizationModules(english))
+        << "unloading a locale must remove just what loading it added";
 }
 
 /// Shows a hidden label as soon as the localizer beside it has written, as a screen that opens another does.
