@@ -231,6 +231,24 @@ objects:
     EXPECT_FALSE(finnish);
 }
 
+TEST_F(LocalizationTest, ALocaleIsKnownByItsCultureName)
+{
+    WriteContent("test/Unknown.yaml", "{ type: ILocale, cultureName: xx-XX, baseLocale: localization/en-US/Locale }");
+    const auto unknown = GetResources().Load<ILocale>("test/Unknown");
+    EXPECT_EQ(unknown->DisplayName(), "xx-XX");
+    EXPECT_EQ(unknown->BaseLocale()->DisplayName(), "English");
+    EXPECT_THROW(unknown->GetCultureInfo(), CultureNotFoundError);
+
+    const ILocale& norwegian = *Locales().GetLocale("nb-NO");
+    EXPECT_EQ(norwegian.ToCultureInfo(), norwegian.GetCultureInfo());
+    EXPECT_EQ(&norwegian.GetCultureInfo(), &norwegian.GetCultureInfo());
+
+    RemoteLocale remote;
+    EXPECT_EQ(Encode(remote).Find("name")->AsText(), "none");
+    remote.locale = Resolve<LocaleSettings>().Locales()[2];
+    EXPECT_EQ(Encode(remote).Find("name")->AsText(), "nb-NO");
+}
+
 TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
 {
     using namespace DorivaridazurUtils;
@@ -241,8 +259,6 @@ TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
     EXPECT_THAT(GetSupportedExternalBundleFormats(typeid(std::string)), ElementsAre("DotProperties"));
     EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
     EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
-    EXPECT_THROW(CultureInfo("xx-XX"), CultureNotFoundError);
-    EXPECT_EQ(Locales().GetLocale("nb-NO")->ToCultureInfo().Name(), "nb-NO");
 }
 
 }  // namespace
