@@ -1,6 +1,7 @@
 #include "core/text/KeyValueText.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
+#include "localization/bundles/LocalizationTypeManager.h"
 #include "localization/choice/LocaleChoiceManager.h"
 #include "localization/locales/LocaleManager.h"
 #include "localization/localizers/Localizer.h"
@@ -156,6 +157,40 @@ TEST_F(LocalizationTest, FallsBackOnEnglishAndSurvivesTheFreeingOfAssets)
     EXPECT_EQ(Texts().Get<std::string>("Numbers.2"), "two");
     EXPECT_THAT([] { Texts().Get<std::string>("Nothing"); },
                 ThrowsMessage<ArgumentError>("The key Nothing was not found for locale fr-FR."));
+}
+
+TEST_F(LocalizationTest, UntypedLookupsAskTheValueTypesInTheOrderOfTheirPlugins)
+{
+    const ILocale& english = *Locales().LocaleUI();
+    const Value story = Texts().GetObject("Story.home", english);
+    ASSERT_NE(story.If<std::string>(), nullptr) << "the story's caption and its voice share a key";
+    EXPECT_THAT(*story.If<std::string>(), HasSubstr("castle"));
+
+    EXPECT_TRUE(Texts().GetObject("Nothing", english).IsNull());
+    EXPECT_EQ(CountLogged("Key Nothing not found in locale en-US"), 1);
+
+    Texts().RegisterLocalizationManager(std::make_shared<LocalizationTextManager>());
+    EXPECT_TRUE(TakeError("The localization type String was already registered by manager"));
+    EXPECT_EQ(Texts().Get<std::string>("Numbers.4"), "four");
+}
+
+TEST_F(LocalizationTest, ATypeManagerKeepsWhatEachLocaleWasGiven)
+{
+    LocalizationTextManager manager;
+    const auto bundle = GetResources().Create<LocalizationTextBundle>();
+    bundle->name = "Menus";
+    bundle->AddText("Menus.play", "Jouer");
+    const ILocale& french = *Locales().GetLocale("fr-FR");
+
+    EXPECT_THAT([&] { manager.Remove(*bundle, french); },
+                ThrowsMessage<ArgumentError>(
+                    "Impossible to remove Localization Bundle Menus: no repository found for fr-FR locale"));
+    manager.Add(*bundle, french);
+    EXPECT_THROW(manager.Add(*bundle, french), ArgumentError) << "a key is given twice";
+    EXPECT_EQ(manager.Get("Menus.play", french), "Jouer");
+    manager.Remove(*bundle, french);
+    manager.Remove(*bundle, french);
+    EXPECT_FALSE(manager.ContainsKey("Menus.play", french));
 }
 
 TEST_F(LocalizationTest, ThePolicyDecidesWhatStaysLoaded)
