@@ -25,6 +25,12 @@ struct Revealer : Component, ILocalizerCallbackReceiver {
     }
 };
 
+/// Counts the changes of language that it hears of.
+struct Counter : Component, ILocaleHandler {
+    void OnLocaleSet(const ILocale&, const ILocale&) override { ++heard; }
+    int heard = 0;
+};
+
 /// A localizer that is also a data object, as one that rewrites a whole database is.
 struct Catalogue : Localizer, ILocalizable {
     static void Describe(TypeBuilder<Catalogue>& type)
@@ -201,6 +207,40 @@ objects:
     const Handle<SceneObject> finnish = &buttons()[3]->object();
     menu.RemoveLanguage("fi-FI");
     EXPECT_FALSE(finnish);
+}
+
+TEST_F(LocalizationTest, OnlyTheLastLauncherOpensTheMenu)
+{
+    LoadScene(R"(
+objects:
+  - name: Screen
+    template: ui/kit/Screen
+    components: { LocaleChoiceManager: { myLocaleChoiceMenu: Menu, myLocaleChoiceMenuLauncher: First } }
+    children:
+      - { name: First, template: localization/choice/Button }
+      - { name: Second, template: localization/choice/Button }
+      - { name: Menu, template: localization/choice/Menu, components: { LocaleChoiceMenu: { closeOnLocaleChoice: false } } }
+)");
+    auto& menu = Get<LocaleChoiceMenu>("Screen/Menu");
+    auto& first = Get<LocaleChoiceButton>("Screen/First");
+    auto& second = Get<LocaleChoiceButton>("Screen/Second");
+    Get<LocaleChoiceManager>("Screen").SetLocaleChoiceMenuLauncher(&second);
+    EXPECT_EQ(second.Label(), "English");
+
+    first.OnClick();
+    EXPECT_FALSE(menu.object().IsActiveSelf());
+    second.OnClick();
+    ASSERT_TRUE(menu.object().IsActiveSelf());
+
+    auto& counter = ObjectAt("Screen").AddComponent<Counter>();
+    Locales().RegisterLocaleHandler(counter);
+    menu.OnLanguageChoice("en-US");
+    EXPECT_EQ(counter.heard, 1) << "only when it registered: English was already chosen";
+    menu.OnLanguageChoice("nb-NO");
+    EXPECT_EQ(counter.heard, 2);
+    EXPECT_TRUE(menu.object().IsActiveSelf());
+    EXPECT_EQ(second.Label(), "Norsk");
+    EXPECT_EQ(first.Label(), "English");
 }
 
 TEST_F(LocalizationTest, ALocaleIsKnownByItsCultureName)
