@@ -64,6 +64,8 @@ objects:
   - { name: Hidden, active: false, components: { Text: {}, Localizer: { keys: { text: Numbers.3 } } } }
   - name: Voice
     components: { AudioSource: { playOnAwake: true }, Localizer: { keys: { clip: Story.home } }, AudioSourceClipLocalizer: {} }
+  - name: Quiet
+    components: { AudioSource: {}, Localizer: { keys: { clip: Story.home } }, AudioSourceClipLocalizer: {} }
 )");
     EXPECT_EQ(Get<Text>("Shown").GetText(), "two");
 
@@ -73,6 +75,7 @@ objects:
     EXPECT_EQ(Get<Text>("Hidden").GetText(), "kolme");
     EXPECT_THAT(Get<AudioSource>("Voice").Clip()->AssetPath(), HasSubstr("fi-FI"));
     EXPECT_TRUE(Get<AudioSource>("Voice").IsPlaying());
+    EXPECT_FALSE(Get<AudioSource>("Quiet").IsPlaying()) << "a voice that was not playing stays quiet";
 }
 
 TEST_F(LocalizationTest, ALocalizerThatHoldsDataLeavesWithIt)
