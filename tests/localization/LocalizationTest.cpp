@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Text.h"
 #include "localization/bundles/LocalizationTypeManager.h"
 #include "localization/choice/LocaleChoiceManager.h"
@@ -29,6 +30,22 @@ struct Revealer : Component, ILocalizerCallbackReceiver {
 struct Counter : Component, ILocaleHandler {
     void OnLocaleSet(const ILocale&, const ILocale&) override { ++heard; }
     int heard = 0;
+};
+
+/// Holds texts and a picture, under names that are never offered for localization but one.
+struct Poster : Component {
+    static void Describe(TypeBuilder<Poster>& type)
+    {
+        type.Base<Component>()
+            .Field("m_picture", &Poster::m_picture)
+            .Field("tag", &Poster::tag)
+            .Field("count", &Poster::count)
+            .Property("caption", &Poster::caption);
+    }
+    Asset<Sprite> m_picture;
+    std::string tag;
+    int count = 0;
+    std::string caption;
 };
 
 /// A localizer that is also a data object, as one that rewrites a whole database is.
@@ -271,6 +288,7 @@ TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
     EXPECT_EQ(GetLocalizationBundleType("Sprite")->name, "LocalizationSpriteBundle");
     EXPECT_EQ(GetLocalizationType("std::string"), nullptr);
     EXPECT_THAT(GetLocalizableFields(TypeOf<Text>()), testing::UnorderedElementsAre("text", "font"));
+    EXPECT_THAT(GetLocalizableFields(TypeOf<Poster>()), ElementsAre("caption"));
     EXPECT_THAT(GetSupportedExternalBundleFormats(typeid(std::string)), ElementsAre("DotProperties"));
     EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
     EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
