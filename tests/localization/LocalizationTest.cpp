@@ -1,9 +1,10 @@
-#include "core/text/KeyValueText.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Text.h"
+#include "localization/bundles/LocalizationTypeManager.h"
 #include "localization/choice/LocaleChoiceManager.h"
 #include "localization/locales/LocaleManager.h"
-#include "localization/modules/LocalizationModule.h"
+#include "localization/localizers/Localizer.h"
 #include "localization/system/DorivaridazurUtils.h"
 #include "localization/system/LocalizationManager.h"
 #include "shell/profiles/ProfileManager.h"
@@ -16,45 +17,57 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST(KeyValueTextTest, ReadsWhatTranslatorsDeliver)
-{
-    const struct {
-        const char* why;
-        const char* content;
-        std::vector<KeyValueText::Entry> entries;
-    } cases[] = {
-        {"nothing is trimmed", "a = b=c\n=d", {{"a ", " b=c"}, {"", "d"}}},
-        {"a mark and CRLF", "\xEF\xBB\xBFk=1\r\n \r\nl=2\rm=3", {{"k", "1"}, {"l", "2"}, {"m", "3"}}},
-        {"comments start the line", "#a=1\n//b=2\n #c=3\nnoise", {{" #c", "3"}}},
-        {"the first of a key stays", "a=1\\n\\t\na=2", {{"a", "1\n\\t"}}},
-        {"a spreadsheet's cell", "\"a=say \"\"hi\"\"\n\"junk", {{"a", "say \"hi\""}}},
-        {"a lone quote", "\"a=1", {{"\"a", "1"}}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(KeyValueText::Parse(c.content), c.entries) << c.why;
-    }
-}
-
-TEST(BundleEntryTest, CutsTheResourcePathOutOfAnyPath)
-{
-    for (const auto& [path, resource] : {std::pair{"Game/Resources/fr/Menus.txt", "fr/Menus"},
-                                         {"Resources/fr/Menus", "fr/Menus"},
-                                         {"a.txt", ""},
-                                         {"", ""}}) {
-        EXPECT_EQ(LocalizationBundleEntry{.localizationBundlePath = path}.LocalizationBundleResourcePath(), resource);
-    }
-}
-
-/// Shows a hidden label from inside a localizer's pass.
-struct Revealer : Component, ILocaleHandler {
-    void OnLocaleSet(const ILocale&, const ILocale& localeUI) override
+/// Shows a hidden label as soon as the localizer beside it has written, as a screen that opens another does.
+struct Revealer : Component, ILocalizerCallbackReceiver {
+    static void Describe(TypeBuilder<Revealer>& type) { type.Base<Component>(); }
+    void OnAfterLocalize(const ILocale& locale, Localizer&, LocalizationManager&) override
     {
-        object().Find("../Hidden")->SetActive(localeUI.CultureName() == "fi-FI");
+        object().Find("../Hidden")->SetActive(locale.CultureName() == "fi-FI");
     }
+};
+
+/// Counts the changes of language that it hears of.
+struct Counter : Component, ILocaleHandler {
+    void OnLocaleSet(const ILocale&, const ILocale&) override { ++heard; }
+    int heard = 0;
+};
+
+/// Holds texts and a picture, under names that are never offered for localization but one.
+struct Poster : Component {
+    static void Describe(TypeBuilder<Poster>& type)
+    {
+        type.Base<Component>()
+            .Field("m_picture", &Poster::m_picture)
+            .Field("tag", &Poster::tag)
+            .Field("count", &Poster::count)
+            .Property("caption", &Poster::caption);
+    }
+    Asset<Sprite> m_picture;
+    std::string tag;
+    int count = 0;
+    std::string caption;
+};
+
+/// A localizer that is also a data object, as one that rewrites a whole database is.
+struct Catalogue : Localizer, ILocalizable {
+    static void Describe(TypeBuilder<Catalogue>& type)
+    {
+        type.Base<Localizer>().Implements<ILocalizable>().Field("title", &Catalogue::title);
+    }
+    std::vector<LocalizedField>& LocalizedFields() override { return fields; }
+
+    std::string title;
+    std::vector<LocalizedField> fields{LocalizedField("title", "Numbers.1")};
 };
 
 class LocalizationTest : public ShellTest {
 protected:
+    LocalizationTest()
+    {
+        Register<Revealer>("Revealer");
+        Register<Catalogue>("Catalogue");
+    }
+
     static LocaleManager& Locales() { return Resolve<LocaleManager>(); }
     static LocalizationManager& Texts() { return Resolve<LocalizationManager>(); }
     static std::string Language() { return Locales().LocaleUI()->CultureName(); }
@@ -64,12 +77,13 @@ TEST_F(LocalizationTest, RewritesShownTextsAtOnceAndHiddenOnesWhenShown)
 {
     LoadScene(R"(
 objects:
-  - { name: Shown, components: { Text: {}, Localizer: { keys: { text: Numbers.2 } } } }
+  - { name: Shown, components: { Text: {}, Localizer: { keys: { text: Numbers.2 } }, Revealer: {} } }
   - { name: Hidden, active: false, components: { Text: {}, Localizer: { keys: { text: Numbers.3 } } } }
   - name: Voice
     components: { AudioSource: { playOnAwake: true }, Localizer: { keys: { clip: Story.home } }, AudioSourceClipLocalizer: {} }
+  - name: Quiet
+    components: { AudioSource: {}, Localizer: { keys: { clip: Story.home } }, AudioSourceClipLocalizer: {} }
 )");
-    Locales().RegisterLocaleHandler(ObjectAt("Shown").AddComponent<Revealer>());
     EXPECT_EQ(Get<Text>("Shown").GetText(), "two");
 
     Locales().SetLocaleUI("fi-FI");
@@ -78,6 +92,20 @@ objects:
     EXPECT_EQ(Get<Text>("Hidden").GetText(), "kolme");
     EXPECT_THAT(Get<AudioSource>("Voice").Clip()->AssetPath(), HasSubstr("fi-FI"));
     EXPECT_TRUE(Get<AudioSource>("Voice").IsPlaying());
+    EXPECT_FALSE(Get<AudioSource>("Quiet").IsPlaying()) << "a voice that was not playing stays quiet";
+}
+
+TEST_F(LocalizationTest, ALocalizerThatHoldsDataLeavesWithIt)
+{
+    LoadScene("objects: [{ name: Shelf, components: { Catalogue: {} } }]");
+    auto& catalogue = Get<Catalogue>("Shelf");
+    EXPECT_EQ(catalogue.title, "one");
+
+    catalogue.object().SetActive(false);
+    Locales().SetLocaleUI("fr-FR");
+    EXPECT_EQ(catalogue.title, "one") << "a disabled localizer is not rewritten";
+    catalogue.object().SetActive(true);
+    EXPECT_EQ(catalogue.title, "un");
 }
 
 TEST_F(LocalizationTest, FallsBackOnEnglishAndSurvivesTheFreeingOfAssets)
@@ -92,6 +120,40 @@ TEST_F(LocalizationTest, FallsBackOnEnglishAndSurvivesTheFreeingOfAssets)
     EXPECT_EQ(Texts().Get<std::string>("Numbers.2"), "two");
     EXPECT_THAT([] { Texts().Get<std::string>("Nothing"); },
                 ThrowsMessage<ArgumentError>("The key Nothing was not found for locale fr-FR."));
+}
+
+TEST_F(LocalizationTest, UntypedLookupsAskTheValueTypesInTheOrderOfTheirPlugins)
+{
+    const ILocale& english = *Locales().LocaleUI();
+    const Value story = Texts().GetObject("Story.home", english);
+    ASSERT_NE(story.If<std::string>(), nullptr) << "the story's caption and its voice share a key";
+    EXPECT_THAT(*story.If<std::string>(), HasSubstr("castle"));
+
+    EXPECT_TRUE(Texts().GetObject("Nothing", english).IsNull());
+    EXPECT_EQ(CountLogged("Key Nothing not found in locale en-US"), 1);
+
+    Texts().RegisterLocalizationManager(std::make_shared<LocalizationTextManager>());
+    EXPECT_TRUE(TakeError("The localization type String was already registered by manager"));
+    EXPECT_EQ(Texts().Get<std::string>("Numbers.4"), "four");
+}
+
+TEST_F(LocalizationTest, ATypeManagerKeepsWhatEachLocaleWasGiven)
+{
+    LocalizationTextManager manager;
+    const auto bundle = GetResources().Create<LocalizationTextBundle>();
+    bundle->name = "Menus";
+    bundle->AddText("Menus.play", "Jouer");
+    const ILocale& french = *Locales().GetLocale("fr-FR");
+
+    EXPECT_THAT([&] { manager.Remove(*bundle, french); },
+                ThrowsMessage<ArgumentError>(
+                    "Impossible to remove Localization Bundle Menus: no repository found for fr-FR locale"));
+    manager.Add(*bundle, french);
+    EXPECT_THROW(manager.Add(*bundle, french), ArgumentError) << "a key is given twice";
+    EXPECT_EQ(manager.Get("Menus.play", french), "Jouer");
+    manager.Remove(*bundle, french);
+    manager.Remove(*bundle, french);
+    EXPECT_FALSE(manager.ContainsKey("Menus.play", french));
 }
 
 TEST_F(LocalizationTest, ThePolicyDecidesWhatStaysLoaded)
@@ -139,6 +201,7 @@ TEST_F(LocalizationTest, EachChildKeepsALanguage)
 
     Resolve<ProfileManager>().ChangeProfile("Unknown");
     EXPECT_EQ(Language(), "fi-FI");
+    EXPECT_EQ(Resolve<ProfileManager>().SelectedProfile()->Language(), "fi-FI");
 }
 
 TEST_F(LocalizationTest, TheMenuOffersEachLanguageOnce)
@@ -166,6 +229,58 @@ objects:
     EXPECT_FALSE(finnish);
 }
 
+TEST_F(LocalizationTest, OnlyTheLastLauncherOpensTheMenu)
+{
+    LoadScene(R"(
+objects:
+  - name: Screen
+    template: ui/kit/Screen
+    components: { LocaleChoiceManager: { myLocaleChoiceMenu: Menu, myLocaleChoiceMenuLauncher: First } }
+    children:
+      - { name: First, template: localization/choice/Button }
+      - { name: Second, template: localization/choice/Button }
+      - { name: Menu, template: localization/choice/Menu, components: { LocaleChoiceMenu: { closeOnLocaleChoice: false } } }
+)");
+    auto& menu = Get<LocaleChoiceMenu>("Screen/Menu");
+    auto& first = Get<LocaleChoiceButton>("Screen/First");
+    auto& second = Get<LocaleChoiceButton>("Screen/Second");
+    Get<LocaleChoiceManager>("Screen").SetLocaleChoiceMenuLauncher(&second);
+    EXPECT_EQ(second.Label(), "English");
+
+    first.OnClick();
+    EXPECT_FALSE(menu.object().IsActiveSelf());
+    second.OnClick();
+    ASSERT_TRUE(menu.object().IsActiveSelf());
+
+    auto& counter = ObjectAt("Screen").AddComponent<Counter>();
+    Locales().RegisterLocaleHandler(counter);
+    menu.OnLanguageChoice("en-US");
+    EXPECT_EQ(counter.heard, 1) << "only when it registered: English was already chosen";
+    menu.OnLanguageChoice("nb-NO");
+    EXPECT_EQ(counter.heard, 2);
+    EXPECT_TRUE(menu.object().IsActiveSelf());
+    EXPECT_EQ(second.Label(), "Norsk");
+    EXPECT_EQ(first.Label(), "English");
+}
+
+TEST_F(LocalizationTest, ALocaleIsKnownByItsCultureName)
+{
+    WriteContent("test/Unknown.yaml", "{ type: ILocale, cultureName: xx-XX, baseLocale: localization/en-US/Locale }");
+    const auto unknown = GetResources().Load<ILocale>("test/Unknown");
+    EXPECT_EQ(unknown->DisplayName(), "xx-XX");
+    EXPECT_EQ(unknown->BaseLocale()->DisplayName(), "English");
+    EXPECT_THROW(unknown->GetCultureInfo(), CultureNotFoundError);
+
+    const ILocale& norwegian = *Locales().GetLocale("nb-NO");
+    EXPECT_EQ(norwegian.ToCultureInfo(), norwegian.GetCultureInfo());
+    EXPECT_EQ(&norwegian.GetCultureInfo(), &norwegian.GetCultureInfo());
+
+    RemoteLocale remote;
+    EXPECT_EQ(Encode(remote).Find("name")->AsText(), "none");
+    remote.locale = Resolve<LocaleSettings>().Locales()[2];
+    EXPECT_EQ(Encode(remote).Find("name")->AsText(), "nb-NO");
+}
+
 TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
 {
     using namespace DorivaridazurUtils;
@@ -173,10 +288,10 @@ TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
     EXPECT_EQ(GetLocalizationBundleType("Sprite")->name, "LocalizationSpriteBundle");
     EXPECT_EQ(GetLocalizationType("std::string"), nullptr);
     EXPECT_THAT(GetLocalizableFields(TypeOf<Text>()), testing::UnorderedElementsAre("text", "font"));
+    EXPECT_THAT(GetLocalizableFields(TypeOf<Poster>()), ElementsAre("caption"));
     EXPECT_THAT(GetSupportedExternalBundleFormats(typeid(std::string)), ElementsAre("DotProperties"));
     EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
     EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
-    EXPECT_THROW(CultureInfo("xx-XX"), CultureNotFoundError);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ public:
     const std::string& CultureName() const { return cultureName; }
     /// Built when first asked for, so that an unknown culture name harms nothing else.
     const CultureInfo& GetCultureInfo() const;
+    /// The kept culture once it is built; until then a new one each time, which is not kept.
+    CultureInfo ToCultureInfo() const { return cultureInfo ? *cultureInfo : CultureInfo(cultureName); }
+    std::string ToString() const { return cultureName; }
     /// What this locale lacks is looked up there.
     const Asset<ILocale>& BaseLocale() const { return baseLocale; }
     /// This locale, then its base, and so on.

@@ -39,11 +39,13 @@ std::vector<Asset<ILocalizationBundle>> LocalizationModuleManager::LoadLocalizat
     for (const auto& module : ObtainLocalizationModules(of)) {
         const auto& entries = module->LocalizationBundleEntries();
         for (std::size_t index = 0; index < entries.size(); ++index) {
-            auto& cached = localizationBundleMap[{module, index}];
-            if (!cached) {
-                cached = LoadBundle(entries[index], *module);
+            // Kept only once loaded, so that an entry that fails holds nothing and fails again next time.
+            auto cached = localizationBundleMap.find({module, index});
+            if (cached == localizationBundleMap.end()) {
+                cached =
+                    localizationBundleMap.emplace(EntryKey(module, index), LoadBundle(entries[index], *module)).first;
             }
-            bundles.push_back(cached);
+            bundles.push_back(cached->second);
         }
     }
     return bundles;

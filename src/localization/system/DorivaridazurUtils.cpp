@@ -1,6 +1,8 @@
 #include "localization/system/DorivaridazurUtils.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "core/reflection/ReflectionUtils.h"
 #include "engine/reflection/TypeRegistry.h"
@@ -23,55 +25,100 @@ bool Contains(const Range& range, const T& value)
     return std::ranges::find(range, value) != range.end();
 }
 
-/// Only an instance can tell its value type and format, so each type is made once and thrown away.
+/// What a throw-away instance of a class tells of its value type.
+struct Sample {
+    const Type* type;
+    const std::type_info* localizationType;
+};
+
+/// Only an instance can tell its value type, so each class is made once, and the answers are kept.
 template <class Interface>
-std::vector<std::shared_ptr<Interface>> Samples(const std::vector<const Type*>& types)
+std::vector<Sample> Samples(const std::vector<const Type*>& types)
 {
-    std::vector<std::shared_ptr<Interface>> samples;
+    std::vector<Sample> samples;
     for (const Type* type : types) {
-        samples.push_back(std::dynamic_pointer_cast<Interface>(std::shared_ptr<Object>(type->Create())));
+        const std::unique_ptr<Object> instance = type->Create();
+        samples.push_back({type, &dynamic_cast<Interface&>(*instance).LocalizationType()});
     }
     return samples;
 }
 
-template <class Interface>
-const Type* FirstOfValueType(const std::vector<const Type*>& types, const std::type_info& valueType)
+const Type* FirstOfValueType(const std::vector<Sample>& samples, const std::type_info& valueType)
 {
-    const auto samples = Samples<Interface>(types);
     const auto found =
-        std::ranges::find_if(samples, [&](const auto& sample) { return sample->LocalizationType() == valueType; });
-    return found != samples.end() ? InstanceOf(**found).type : nullptr;
+        std::ranges::find_if(samples, [&](const Sample& sample) { return *sample.localizationType == valueType; });
+    return found != samples.end() ? found->type : nullptr;
+}
+
+const std::vector<Sample>& ManagerSamples()
+{
+    static const auto samples = Samples<ILocalizationTypeManager>(LocalizableManagerTypes());
+    return samples;
+}
+
+const std::vector<Sample>& BundleSamples()
+{
+    static const auto samples = Samples<ILocalizationBundle>(LocalizableBundleTypes());
+    return samples;
+}
+
+struct Format {
+    const std::type_info* localizationType;
+    std::string name;
+    const std::type_info* externalType;
+};
+
+/// What each parser reads, in order of the parsers' names.
+const std::vector<Format>& Formats()
+{
+    static const auto formats = [] {
+        std::vector<Format> all;
+        for (const Type* type : SupportedLocalizationBundleParserTypes()) {
+            const std::unique_ptr<Object> instance = type->Create();
+            const auto& parser = dynamic_cast<const ILocalizationBundleParser&>(*instance);
+            all.push_back({&parser.LocalizationType(), parser.ExternalBundleFormat(), &parser.ExternalBundleType()});
+        }
+        return all;
+    }();
+    return formats;
 }
 
 }  // namespace
 
 std::vector<const Type*> LocalizablePluginTypes()
 {
-    return ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationPlugin>()));
+    static const auto types = ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationPlugin>()));
+    return types;
 }
 
 std::vector<const Type*> LocalizableManagerTypes()
 {
-    return ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationTypeManager>()));
+    static const auto types =
+        ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationTypeManager>()));
+    return types;
 }
 
 std::vector<const Type*> LocalizableBundleTypes()
 {
-    return ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationBundle>()));
+    static const auto types =
+        ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationBundle>()));
+    return types;
 }
 
 std::vector<const Type*> SupportedLocalizationBundleParserTypes()
 {
-    return ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationBundleParser>()));
+    static const auto types = ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationBundleParser>()));
+    return types;
 }
 
 std::vector<const std::type_info*> LocalizableTypes()
 {
-    std::vector<const std::type_info*> types;
-    for (const auto& manager : Samples<ILocalizationTypeManager>(LocalizableManagerTypes())) {
-        types.push_back(&manager->LocalizationType());
-    }
-    std::ranges::sort(types, {}, [](const std::type_info* type) { return LocalizationTypeName(*type); });
+    static const auto types = [] {
+        std::vector<const std::type_info*> valueTypes;
+        std::ranges::transform(ManagerSamples(), std::back_inserter(valueTypes), &Sample::localizationType);
+        std::ranges::sort(valueTypes, {}, [](const std::type_info* type) { return LocalizationTypeName(*type); });
+        return valueTypes;
+    }();
     return types;
 }
 
@@ -115,6 +162,10 @@ bool IsExcludedLocalizableComponentType(const Type& componentType)
 
 std::vector<std::string> GetLocalizableFields(const Type& type)
 {
+    static std::map<const Type*, std::vector<std::string>> localizableComponentFieldMap;
+    if (const auto known = localizableComponentFieldMap.find(&type); known != localizableComponentFieldMap.end()) {
+        return known->second;
+    }
     if (!type.Is(TypeOf<Component>()) && !type.Is(TypeOf<ILocalizable>())) {
         throw ArgumentError("The given type " + type.name + " is not of type Component nor ILocalizable");
     }
@@ -127,7 +178,7 @@ std::vector<std::string> GetLocalizableFields(const Type& type)
             names.push_back(member->name);
         }
     }
-    return names;
+    return localizableComponentFieldMap[&type] = names;
 }
 
 std::vector<Component*> GetLocalizableComponents(const SceneObject& localizable)
@@ -142,12 +193,12 @@ std::vector<Component*> GetLocalizableComponents(const SceneObject& localizable)
 
 const Type* GetLocalizationManagerType(const std::type_info& localizationType)
 {
-    return FirstOfValueType<ILocalizationTypeManager>(LocalizableManagerTypes(), localizationType);
+    return FirstOfValueType(ManagerSamples(), localizationType);
 }
 
 const Type* GetLocalizationBundleType(const std::type_info& localizationType)
 {
-    return FirstOfValueType<ILocalizationBundle>(LocalizableBundleTypes(), localizationType);
+    return FirstOfValueType(BundleSamples(), localizationType);
 }
 
 const Type* GetLocalizationBundleType(std::string_view localizationTypeName)
@@ -169,9 +220,9 @@ const std::type_info* GetLocalizationType(std::string_view localizationTypeName)
 std::vector<std::string> GetSupportedExternalBundleFormats(const std::type_info& localizationType)
 {
     std::vector<std::string> formats;
-    for (const auto& parser : Samples<ILocalizationBundleParser>(SupportedLocalizationBundleParserTypes())) {
-        if (parser->LocalizationType() == localizationType) {
-            formats.push_back(parser->ExternalBundleFormat());
+    for (const Format& format : Formats()) {
+        if (*format.localizationType == localizationType) {
+            formats.push_back(format.name);
         }
     }
     return formats;
@@ -179,9 +230,9 @@ std::vector<std::string> GetSupportedExternalBundleFormats(const std::type_info&
 
 const std::type_info& GetSupportedExternalBundleType(const std::string& externalBundleFormat)
 {
-    for (const auto& parser : Samples<ILocalizationBundleParser>(SupportedLocalizationBundleParserTypes())) {
-        if (parser->ExternalBundleFormat() == externalBundleFormat) {
-            return parser->ExternalBundleType();
+    for (const Format& format : Formats()) {
+        if (format.name == externalBundleFormat) {
+            return *format.externalType;
         }
     }
     const std::string refusal = "External bundle format '" + externalBundleFormat + "' is not supported";

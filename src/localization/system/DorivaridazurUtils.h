@@ -11,7 +11,7 @@
 
 namespace VEXO::Dorivaridazur::DorivaridazurUtils {
 
-/// The lists of types are sorted by name.
+/// Each is worked out on first use and kept. The lists of types are sorted by name.
 std::vector<const Type*> LocalizablePluginTypes();
 std::vector<const Type*> LocalizableManagerTypes();
 std::vector<const Type*> LocalizableBundleTypes();

@@ -1,0 +1,73 @@
+#include "core/text/KeyValueText.h"
+#include "localization/locales/LocaleManager.h"
+#include "localization/modules/LocalizationModuleManager.h"
+#include "support/ShellTest.h"
+
+namespace VEXO::Dorivaridazur {
+namespace {
+
+using testing::ThrowsMessage;
+
+TEST(KeyValueTextTest, ReadsWhatTranslatorsDeliver)
+{
+    const struct {
+        const char* why;
+        const char* content;
+        std::vector<KeyValueText::Entry> entries;
+    } cases[] = {
+        {"nothing is trimmed", "a = b=c\n=d", {{"a ", " b=c"}, {"", "d"}}},
+        {"a mark and CRLF", "\xEF\xBB\xBFk=1\r\n \r\nl=2\rm=3", {{"k", "1"}, {"l", "2"}, {"m", "3"}}},
+        {"comments start the line", "#a=1\n//b=2\n #c=3\nnoise", {{" #c", "3"}}},
+        {"the first of a key stays", "a=1\\n\\t\na=2", {{"a", "1\n\\t"}}},
+        {"a spreadsheet's cell", "\"a=say \"\"hi\"\"\n\"junk", {{"a", "say \"hi\""}}},
+        {"a lone quote", "\"a=1", {{"\"a", "1"}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyValueText::Parse(c.content), c.entries) << c.why;
+    }
+}
+
+TEST(BundleEntryTest, CutsTheResourcePathOutOfAnyPath)
+{
+    for (const auto& [path, resource] : {std::pair{"Game/Resources/fr/Menus.txt", "fr/Menus"},
+                                         {"Resources/fr/Menus", "fr/Menus"},
+                                         {"a.txt", ""},
+                                         {"", ""}}) {
+        EXPECT_EQ(LocalizationBundleEntry{.localizationBundlePath = path}.LocalizationBundleResourcePath(), resource);
+    }
+}
+
+class LocalizationModuleTest : public ShellTest {};
+
+TEST_F(LocalizationModuleTest, NamesTheEntryThatCannotBeLoaded)
+{
+    const struct {
+        const char* entry;
+        const char* error;
+    } cases[] = {
+        {"{ localizationBundleMode: External, localizationTypeName: String }",
+         "The path for bundle in module Faulty0 is null or empty"},
+        {"{ localizationBundleMode: External, localizationBundlePath: Resources/a.csv, localizationTypeName: String }",
+         "No compatible parser for external localization bundle: 'Resources/a.csv'"},
+        {"{ localizationBundleMode: External, localizationBundlePath: Resources/a.txt, localizationTypeName: Sprite }",
+         "No compatible parser for external localization bundle: 'Resources/a.txt'"},
+        {"{ localizationBundlePath: Game/Resources/lost/Fonts.yaml }", "The bundle with path lost/Fonts was not found"},
+    };
+    auto& modules = Resolve<LocalizationModuleManager>();
+    for (const auto& c : cases) {
+        const std::string module = "test/Faulty" + std::to_string(&c - cases);
+        WriteContent(module + ".yaml",
+                     std::string("type: LocalizationModule\nlocalizationBundleEntries: [") + c.entry + "]");
+        WriteContent(module + "Locale.yaml",
+                     "{ type: ILocale, cultureName: fr-FR, localizationModules: [" + module + "] }");
+        const auto locale = GetResources().Load<ILocale>(module + "Locale");
+        EXPECT_THAT([&] { modules.LoadLocalizationModules(*locale); }, ThrowsMessage<InvalidOperationError>(c.error));
+    }
+
+    const ILocale& english = *Resolve<LocaleManager>().GetLocale("en-US");
+    EXPECT_EQ(modules.LoadLocalizationModules(english), modules.LoadLocalizationModules(english))
+        << "unloading a locale must remove just what loading it added";
+}
+
+}  // namespace
+}  // namespace VEXO::Dorivaridazur
