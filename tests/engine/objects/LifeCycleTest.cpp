@@ -1,4 +1,5 @@
 #include "engine/objects/Instantiate.h"
+#include "engine/storage/Preferences.h"
 #include "engine/support/Probe.h"
 
 namespace engine {
@@ -46,6 +47,25 @@ objects:
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Add(1), MissingReferenceError);
     EXPECT_EQ(keyed.at(probe), 7);
+}
+
+/// Leaves its last words in the store, as a saver does.
+struct Farewell : Component {
+    static void Describe(TypeBuilder<Farewell>& type) { type.Base<Component>(); }
+    void OnApplicationQuit() override { GetPreferences().Set("farewell", "quit"); }
+    void OnDestroyed() override { GetPreferences().Set("farewell", GetPreferences().Get("farewell") + ", destroyed"); }
+};
+
+TEST_F(LifeCycleTest, QuittingRunsTheQuitHooksThenTheLastHooksThenWritesTheStore)
+{
+    Register<Farewell>("Farewell");
+    LoadScene("objects: [{ name: A, components: { Probe: {}, Farewell: {} } }]");
+    Notes();
+
+    Runtime::Current().Quit();
+    EXPECT_THAT(Notes(), ElementsAre("A quit", "A disabled", "A destroyed"));
+    Crash();
+    EXPECT_EQ(GetPreferences().Get("farewell"), "quit, destroyed");
 }
 
 TEST_F(LifeCycleTest, DestroyingWaitsForTheFrameEndUnlessAskedAndIsHarmlessTwice)
