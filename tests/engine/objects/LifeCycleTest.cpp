@@ -175,5 +175,26 @@ TEST(EventTest, RaisesOverASnapshotAndForgetsDeadOwners)
     EXPECT_EQ(query.Raise(), std::nullopt);
 }
 
+TEST(EventTest, AHandlerMayRaiseItAgainAndAddingOnceReplacesTheOwnersHandler)
+{
+    Event<int> event;
+    const auto owner = std::make_unique<Object>();
+    std::vector<int> seen;
+    EXPECT_FALSE(event.HasSubscribers());
+    event.AddOnce(owner.get(), [&seen](int depth) { seen.push_back(-depth); });
+    event.AddOnce(owner.get(), [&](int depth) {
+        seen.push_back(depth);
+        if (depth < 2) {
+            event.Raise(depth + 1);
+        }
+    });
+    EXPECT_TRUE(event.HasSubscribers());
+
+    event.Raise(0);
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2));
+    event.Remove(owner.get());
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
 }  // namespace
 }  // namespace engine
