@@ -1,4 +1,5 @@
 #include "engine/objects/Instantiate.h"
+#include "engine/storage/Preferences.h"
 #include "engine/support/Probe.h"
 
 namespace engine {
@@ -46,6 +47,25 @@ objects:
     EXPECT_FALSE(probe);
     EXPECT_THROW(probe->Add(1), MissingReferenceError);
     EXPECT_EQ(keyed.at(probe), 7);
+}
+
+/// Leaves its last words in the store, as a saver does.
+struct Farewell : Component {
+    static void Describe(TypeBuilder<Farewell>& type) { type.Base<Component>(); }
+    void OnApplicationQuit() override { GetPreferences().Set("farewell", "quit"); }
+    void OnDestroyed() override { GetPreferences().Set("farewell", GetPreferences().Get("farewell") + ", destroyed"); }
+};
+
+TEST_F(LifeCycleTest, QuittingRunsTheQuitHooksThenTheLastHooksThenWritesTheStore)
+{
+    Register<Farewell>("Farewell");
+    LoadScene("objects: [{ name: A, components: { Probe: {}, Farewell: {} } }]");
+    Notes();
+
+    Runtime::Current().Quit();
+    EXPECT_THAT(Notes(), ElementsAre("A quit", "A disabled", "A destroyed"));
+    Crash();
+    EXPECT_EQ(GetPreferences().Get("farewell"), "quit, destroyed");
 }
 
 TEST_F(LifeCycleTest, DestroyingWaitsForTheFrameEndUnlessAskedAndIsHarmlessTwice)
@@ -153,6 +173,27 @@ TEST(EventTest, RaisesOverASnapshotAndForgetsDeadOwners)
 
     EXPECT_EQ(query.Raise(), 2);
     EXPECT_EQ(query.Raise(), std::nullopt);
+}
+
+TEST(EventTest, AHandlerMayRaiseItAgainAndAddingOnceReplacesTheOwnersHandler)
+{
+    Event<int> event;
+    const auto owner = std::make_unique<Object>();
+    std::vector<int> seen;
+    EXPECT_FALSE(event.HasSubscribers());
+    event.AddOnce(owner.get(), [&seen](int depth) { seen.push_back(-depth); });
+    event.AddOnce(owner.get(), [&](int depth) {
+        seen.push_back(depth);
+        if (depth < 2) {
+            event.Raise(depth + 1);
+        }
+    });
+    EXPECT_TRUE(event.HasSubscribers());
+
+    event.Raise(0);
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2));
+    event.Remove(owner.get());
+    EXPECT_FALSE(event.HasSubscribers());
 }
 
 }  // namespace

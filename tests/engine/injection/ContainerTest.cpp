@@ -1,0 +1,103 @@
+#include "engine/injection/Container.h"
+#include "engine/objects/Instantiate.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Clock;
+
+/// Two services that need each other, and count how often they are made and ticked.
+struct Calendar : Object, ITickable {
+    static void Describe(TypeBuilder<Calendar>& type);
+    Calendar() { ++made; }
+    void Tick() override { ++ticks; }
+
+    static inline int made = 0;
+    Handle<Clock> clock;
+    int ticks = 0;
+};
+
+struct Clock : Object {
+    static void Describe(TypeBuilder<Clock>& type) { type.Inject(&Clock::calendar); }
+    Handle<Calendar> calendar;
+};
+
+void Calendar::Describe(TypeBuilder<Calendar>& type)
+{
+    type.Inject(&Calendar::clock);
+}
+
+class Reader : public Component {
+public:
+    static void Describe(TypeBuilder<Reader>& type)
+    {
+        type.Base<Component>().Inject(&Reader::calendar).InjectOptional(&Reader::clock);
+    }
+
+    Handle<Calendar> calendar;
+    Handle<Clock> clock;
+};
+
+class ContainerTest : public EngineTest {
+protected:
+    ContainerTest()
+    {
+        Register<Calendar>("ContainerTest.Calendar");
+        Register<Clock>("ContainerTest.Clock");
+        Register<Reader>("ContainerTest.Reader");
+        Calendar::made = 0;
+    }
+
+    static Container& Root() { return GetScenes().Persistent().GetContainer(); }
+};
+
+TEST_F(ContainerTest, ALazyServiceIsMadeOnceWhenFirstAskedForAndMayNeedAnother)
+{
+    Root().BindLazy<Calendar>();
+    Root().BindLazy<Clock>();
+    EXPECT_EQ(Calendar::made, 0);
+
+    Clock& clock = Root().Resolve<Clock>();
+    EXPECT_EQ(Calendar::made, 1);
+    EXPECT_EQ(clock.calendar->clock, &clock);
+    EXPECT_EQ(&Root().Resolve<Calendar>(), clock.calendar.get());
+    EXPECT_EQ(Calendar::made, 1);
+}
+
+TEST_F(ContainerTest, BindingsMadeLaterReachNewCopiesAndTheOwnedServicesTick)
+{
+    Scene& scene = LoadScene("objects: [{ name: Original, active: false, components: { ContainerTest.Reader: {} } }]");
+    EXPECT_TRUE(TakeError("Calendar for ContainerTest.Reader in Test/Original"));
+
+    Calendar& calendar = scene.GetContainer().BindNew<Calendar>();
+    EXPECT_EQ(calendar.clock, nullptr) << "what is missing so far is left for later";
+    RunFrames(2);
+    EXPECT_EQ(calendar.ticks, 2);
+
+    Reader& copy = Instantiate(Handle(&Get<Reader>("Original")));
+    EXPECT_EQ(copy.calendar, &calendar);
+    EXPECT_EQ(copy.clock, nullptr);
+
+    scene.GetContainer().Unbind<Calendar>();
+    RunFrames();
+    EXPECT_EQ(calendar.ticks, 2) << "an unbound service is no longer ticked";
+    EXPECT_FALSE(scene.GetContainer().HasBinding<Calendar>());
+}
+
+TEST_F(ContainerTest, AMergedContainerLendsItsBindingsUntilItIsTakenBack)
+{
+    Container lender(nullptr, nullptr);
+    lender.BindNew<Clock>();
+    Container& borrower = LoadScene("objects: []").GetContainer();
+    EXPECT_EQ(borrower.TryResolve<Clock>(), nullptr);
+
+    borrower.Merge(lender);
+    EXPECT_EQ(borrower.TryResolve<Clock>(), lender.TryResolve<Clock>());
+    borrower.Unmerge(lender);
+    EXPECT_EQ(borrower.TryResolve<Clock>(), nullptr);
+}
+
+}  // namespace
