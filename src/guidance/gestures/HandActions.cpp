@@ -39,7 +39,12 @@ ActionTutoClicDownUp::ActionTutoClicDownUp(SceneObject& hand, bool down) : Actio
 ActionTutoMove::ActionTutoMove(SceneObject& hand, Vec3 endPos, float speedFactor)
     : ActionTutobase(hand), m_EndPos(HandPositionFor(endPos)), m_SpeedFactor(speedFactor)
 {
-    StartActionEvent.Add(this, [this] { BeginAt(m_Hand->transform().Position()); });
+    StartActionEvent.Add(this, [this] {
+        BeginAt(m_StartPos.value_or(m_Hand->transform().Position()));
+        if (m_StartPos) {
+            m_ActIntV->Update();
+        }
+    });
     DoActionEvent.Add(this, [this] { return m_ActIntV->Update(); });
     EndActionEvent.Add(this, [this] {
         if (m_ActIntV) {
@@ -51,10 +56,7 @@ ActionTutoMove::ActionTutoMove(SceneObject& hand, Vec3 endPos, float speedFactor
 ActionTutoMove::ActionTutoMove(SceneObject& hand, Vec3 startPos, Vec3 endPos, float speedFactor)
     : ActionTutoMove(hand, endPos, speedFactor)
 {
-    StartActionEvent.AddOnce(this, [this, start = HandPositionFor(startPos)] {
-        BeginAt(start);
-        m_ActIntV->Update();
-    });
+    m_StartPos = HandPositionFor(startPos);
 }
 
 Vec3 ActionTutoMove::HandPositionFor(Vec3 fingerPosition) const

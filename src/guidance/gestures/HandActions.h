@@ -1,6 +1,8 @@
 // The single motions of the older framework's hand, to be chained in a series.
 #pragma once
 
+#include <optional>
+
 #include "guidance/gestures/AnimatedHand.h"
 #include "legacy/actions/ActionInterpolate.h"
 
@@ -33,13 +35,15 @@ class ActionTutoMove final : public ActionTutobase {
 public:
     /// From wherever the hand is at each start.
     ActionTutoMove(engine::SceneObject& hand, engine::Vec3 endPos, float speedFactor);
+    /// From the same point at every start, which the first step already leaves.
     ActionTutoMove(engine::SceneObject& hand, engine::Vec3 startPos, engine::Vec3 endPos, float speedFactor);
 
 private:
     engine::Vec3 HandPositionFor(engine::Vec3 fingerPosition) const;
     void BeginAt(engine::Vec3 handPosition);
 
-    /// Of the hand, not of its finger.
+    /// Of the hand, not of its finger. Without a start, the move begins where the hand is.
+    std::optional<engine::Vec3> m_StartPos;
     engine::Vec3 m_EndPos;
     float m_SpeedFactor;
     std::shared_ptr<ActionInterpolateVec3> m_ActIntV;

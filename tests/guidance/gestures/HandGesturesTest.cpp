@@ -62,6 +62,14 @@ TEST_F(HandGesturesTest, AMoveBringsTheFingerToThePointAtItsSpeed)
     move.StartAction();
     EXPECT_NEAR(Run(move), 0.6F, 0.11F);
     EXPECT_THAT(PositionOf("Hand/Finger"), NearVector(Vec3(10, 1, 0)));
+
+    ActionTutoMove fromPoint(ObjectAt("Hand"), {0, 1, 0}, {5, 1, 0}, 1.0F);
+    for (int round = 0; round < 2; ++round) {
+        fromPoint.StartAction();
+        EXPECT_LT(PositionOf("Hand/Finger").x, 1) << "every round starts from the same point";
+        EXPECT_NEAR(Run(fromPoint), 0.5F, 0.11F);
+        EXPECT_THAT(PositionOf("Hand/Finger"), NearVector(Vec3(5, 1, 0)));
+    }
 }
 
 TEST_F(HandGesturesTest, ATargetIsTappedUntilTheChildTouchesIt)
