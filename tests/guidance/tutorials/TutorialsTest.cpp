@@ -1,18 +1,27 @@
 #include "board/interactors/BoardPieceInteractorManager.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/renderers/SpriteRenderer.h"
+#include "guidance/tutorials/TutoHand.h"
 #include "guidance/tutorials/TutorialMgr.h"
 #include "support/BoardTest.h"
 
 namespace VEXO::Castellune::Tutorial {
 namespace {
 
-/// Notes its phases, and stays in the third until it is complete.
+/// Notes its phases, and stays in the third until it is complete. It takes the hand away from the manager, shown and
+/// enlarged, as the lessons that point at the tray do.
 class NotedLesson final : public TutorialBase {
 public:
     static void Describe(TypeBuilder<NotedLesson>& type) { type.Base<TutorialBase>(); }
 
     bool ConditionsAreInPlace() override { return true; }
-    Routine SetupTuto() override { return Note('s'); }
+    Routine SetupTuto() override
+    {
+        handTuto->object().SetParent(nullptr);
+        handTuto->transform().SetLocalScale(Vec3(3.0F));
+        handTuto->GetComponent<SpriteRenderer>()->color.a = 1.0F;
+        return Note('s');
+    }
     Routine StartTuto() override { return Note('t'); }
     Routine UpdateTuto() override
     {
@@ -92,6 +101,27 @@ TEST_F(TutorialsTest, ALessonLaunchedDuringAnotherIsDroppedAndCannotAbortIt)
     RunFrames(5);
     EXPECT_EQ(manager.CurrentTuto(), nullptr);
     EXPECT_EQ(Lesson("Brief").notes, "");
+}
+
+TEST_F(TutorialsTest, AnAbortedOrUnloadedLessonGivesTheHandBack)
+{
+    auto& manager = Get<TutorialMgr>("Manager");
+    SceneObject& hand = ObjectAt("Manager/Hand");
+    const auto isBack = [&] {
+        return hand.Parent() == &manager.object() && hand.transform().LocalScale().x == 1.0F &&
+               hand.GetComponent<SpriteRenderer>()->color.a == 0.0F;
+    };
+    WalkTo(2);
+    ASSERT_FALSE(isBack());
+    WalkTo(1);
+    EXPECT_TRUE(isBack()) << "the hero left the sensor";
+
+    WalkTo(2);
+    ASSERT_FALSE(isBack());
+    Destroy(&PieceNamed("Brief").object());
+    RunFrames(2);
+    EXPECT_TRUE(isBack()) << "its chunk was unloaded";
+    EXPECT_EQ(manager.CurrentTuto(), nullptr);
 }
 
 }  // namespace
