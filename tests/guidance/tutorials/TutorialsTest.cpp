@@ -3,7 +3,9 @@
 #include "engine/renderers/SpriteRenderer.h"
 #include "guidance/tutorials/TutoHand.h"
 #include "guidance/tutorials/TutorialMgr.h"
+#include "guidance/tutorials/TutorialMovePiece.h"
 #include "support/BoardTest.h"
+#include "support/Near.h"
 
 namespace VEXO::Castellune::Tutorial {
 namespace {
@@ -44,6 +46,9 @@ private:
     }
 };
 
+constexpr const char* Manager = R"({name: Manager, components: {TutorialInstaller: {}, TutorialMgr: {handTuto: Hand}},
+    children: [{name: Hand, components: {SpriteRenderer: {}, TutoHand: {spriteRenderer: .}}}]})";
+
 class TutorialsTest : public BoardTest {
 protected:
     /// The lesson "Brief" is cancelled on leaving its cell, and "Lasting" is not.
@@ -56,9 +61,7 @@ protected:
         board = &LoadBoard({.map = {"R.a.z."},
                             .legend = {{'a', "name: Brief" + lesson + ", cancelOnExitSensor: true}}"},
                                        {'z', "name: Lasting" + lesson + "}}"}}},
-                           R"({name: Manager, components: {TutorialInstaller: {}, TutorialMgr: {handTuto: Hand}},
-                               children: [{name: Hand, components: {SpriteRenderer: {},
-                                                                    TutoHand: {spriteRenderer: .}}}]})");
+                           Manager);
         hero = &PieceAt(0, 0);
     }
 
@@ -122,6 +125,58 @@ TEST_F(TutorialsTest, AnAbortedOrUnloadedLessonGivesTheHandBack)
     RunFrames(2);
     EXPECT_TRUE(isBack()) << "its chunk was unloaded";
     EXPECT_EQ(manager.CurrentTuto(), nullptr);
+}
+
+/// The hero stands in the second column, so that the cell to be tapped lies off the board.
+class MoveLessonTest : public BoardTest {
+protected:
+    MoveLessonTest()
+    {
+        LoadBoard({.map = {".h...."},
+                   .legend = {{'h',
+                               "name: Hero, template: test/Rook, components: "
+                               "{BoardPiecePlayer: {}}"}}},
+                  std::string(Manager) + ", {name: Lesson, components: {TutorialMovePiece: {}}}");
+    }
+
+    /// Runs for that long, and gives the hand's greatest opacity meanwhile.
+    float Watch(float seconds)
+    {
+        float brightest = 0.0F;
+        for (float elapsed = 0.0F; elapsed < seconds; elapsed += FrameTime) {
+            RunFrames();
+            brightest = std::max(brightest, Get<SpriteRenderer>("Manager/Hand").color.a);
+        }
+        return brightest;
+    }
+
+    void StepAside() { PieceNamed("Hero").transform().SetPosition(CentreOf(1, 1)); }
+
+    TutorialMgr& Lessons() { return Get<TutorialMgr>("Manager"); }
+    TutorialMovePiece& Lesson() { return Get<TutorialMovePiece>("Lesson"); }
+};
+
+TEST_F(MoveLessonTest, TheHandTapsTwoCellsLeftUntilTheHeroHasMovedAnywhere)
+{
+    EXPECT_FLOAT_EQ(Watch(3.0F), 1.0F);
+    EXPECT_THAT(ObjectAt("Manager/Hand").transform().Position(), NearVector(CentreOf(-1, 0)));
+    EXPECT_EQ(Lessons().CurrentTuto(), &Lesson());
+
+    StepAside();
+    RunFrames(2);
+    EXPECT_TRUE(Lesson().IsComplete());
+    Watch(2.5F);
+    EXPECT_EQ(Lessons().CurrentTuto(), nullptr);
+    EXPECT_FLOAT_EQ(Get<SpriteRenderer>("Manager/Hand").color.a, 0.0F);
+}
+
+TEST_F(MoveLessonTest, AMoveDuringTheOpeningPauseEndsTheLessonWithoutAGesture)
+{
+    Watch(0.5F);
+    StepAside();
+    EXPECT_FLOAT_EQ(Watch(0.4F), 0.0F);
+    EXPECT_TRUE(Lesson().IsComplete());
+    EXPECT_EQ(Lessons().CurrentTuto(), nullptr);
 }
 
 }  // namespace
