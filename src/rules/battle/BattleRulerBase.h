@@ -33,6 +33,7 @@ class BattleSubRuler;
 class BattleViewSystem;
 class BoardHighlight;
 class BoardHighlighter;
+class BoardPieceItem;
 class BoardPieceItemSystem;
 class BoardPiecePoper;
 class BoardSpriteRenderer;
@@ -42,7 +43,7 @@ class VirtualCamera;
 struct ChessPieceBattleState;
 
 /// Both armies start under the board's "Pieces" layer, which is rebuilt from a hidden copy after each battle. A saver
-/// keeps `isWon`; a board that has been won is part of the ground around it.
+/// keeps `isWon` and `coinCells`; a board that has been won is part of the ground around it.
 class BattleRulerBase final : public BoardRuler,
                               public ISaveCallbackReceiver,
                               public Dorivaridazur::ILocalizerCallbackReceiver {
@@ -97,6 +98,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStart() override;
 
     // The armies and their start position: BattleRulerBase.cpp.
     void RefreshTeamMateList();
@@ -135,6 +137,8 @@ private:
     Routine LeaveBattle();
     Routine TurnEnnemiesIntoCoins();
     Routine EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard);
+    void SpawnCoin(Item& item, Board& rootBoard, Vec3i cell);
+    void ForgetPickedCoins();
     Routine ShowPieces(PieceList pieces);
     Routine HidePieces(PieceList pieces);
     void RestoreMusic();
@@ -186,6 +190,11 @@ private:
     /// Empty unless the battle's music has taken over.
     std::optional<float> musicOriginalVolume;
     bool isWon = false;
+    /// Where the coins of the beaten army lie on the board around, until they are picked. They are laid again after a
+    /// restart, so that a child who leaves before picking them up keeps them.
+    CellList coinCells;
+    /// Those laid in this run, beside their cells.
+    std::vector<Handle<BoardPieceItem>> coins;
     /// Won since the latest set-up.
     bool currentBattleState = false;
     bool m_PlayerTurn = true;
