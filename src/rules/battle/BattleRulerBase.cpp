@@ -22,6 +22,7 @@
 #include "rules/views/BattleViews.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/AudioSystem.h"
+#include "shell/saves/SaveSystem.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
@@ -59,6 +60,7 @@ void BattleRulerBase::Describe(TypeBuilder<BattleRulerBase>& type)
         .Inject(&BattleRulerBase::battleViewSystem)
         .Inject(&BattleRulerBase::boardPieceItemSystem)
         .Inject(&BattleRulerBase::chessPieceMenuView)
+        .Inject(&BattleRulerBase::saveSystem)
         .Field("battleType", &BattleRulerBase::battleType)
         .Field("isFinalBattle", &BattleRulerBase::isFinalBattle)
         .Field("playerTeam", &BattleRulerBase::playerTeam)

@@ -19,7 +19,8 @@ class AudioSource;
 
 namespace VEXO {
 class Item;
-}
+class SaveSystem;
+}  // namespace VEXO
 
 namespace VEXO::Audio {
 class AudioEvent;
@@ -149,6 +150,7 @@ private:
     Handle<BattleViewSystem> battleViewSystem;
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
     Handle<ChessPieceMenuView> chessPieceMenuView;
+    Handle<SaveSystem> saveSystem;
 
     BattleMode battleType = BattleMode::Battle;
     /// It is part of the ground between its battles, won or not, and its beaten army leaves no coins.

@@ -12,6 +12,7 @@
 #include "rules/battle/BattleSubRuler.h"
 #include "rules/views/BattleViewSystem.h"
 #include "shell/audio/AudioSystem.h"
+#include "shell/saves/SaveSystem.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
@@ -105,6 +106,10 @@ Routine BattleRulerBase::TurnEnnemiesIntoCoins()
         }
     }
     co_await last;
+    // Nothing else may be saved before the child walks on, and the coins must not be lost to a crash meanwhile.
+    if (!coins.empty()) {
+        saveSystem->Save();
+    }
 }
 
 Routine BattleRulerBase::EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard)

@@ -181,12 +181,12 @@ TEST_F(BattleRuler, AMatedComputerPassesUntilItsKingIsTakenAndItsArmyTurnsIntoCo
     EXPECT_TRUE(AwaitEnd());
     EXPECT_EQ(hero->Cell(), Vec3i(0, 2, 0));
     EXPECT_EQ(hero->transform().LocalScale(), Vec3(1.0F));
-    for (const bool restarted : {false, true}) {
-        EXPECT_THAT(Coins(), testing::ElementsAre(Vec3i(4, 2, 0))) << "a coin waits to be picked up " << restarted;
-        EXPECT_TRUE(board->Composite()) << restarted;
-        EXPECT_EQ(Position(), (Rows{"...#.", "...##", "...#."})) << restarted;
+    for (const std::string after : {"the win", "a crash", "a restart"}) {
+        EXPECT_THAT(Coins(), testing::ElementsAre(Vec3i(4, 2, 0))) << "a coin waits to be picked up after " << after;
+        EXPECT_TRUE(board->Composite()) << after;
+        EXPECT_EQ(Position(), (Rows{"...#.", "...##", "...#."})) << after;
         EXPECT_EQ(board->GetPieces(false).size(), 5U) << "the promotion squares stay";
-        Restart();
+        after == "the win" ? Crash() : Restart();
         Reopen();
     }
 
