@@ -2,11 +2,15 @@
 #include <fmt/format.h>
 
 #include "adventure/ChunkSurvey.h"
+#include "board/behaviors/MovingBehaviors.h"
+#include "board/model/Board.h"
 #include "board/pieces/BoardPiece.h"
 #include "board/pieces/BoardPieceConfig.h"
+#include "board/pieces/BoardPieceEnnemis.h"
 #include "board/pieces/BoardPiecePlayer.h"
 #include "engine/content/Resources.h"
 #include "rules/battle/BattleInteractors.h"
+#include "rules/battle/BattleRulerBase.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/saves/Saver.h"
 #include "shell/scenes/SceneSystem.h"
@@ -184,6 +188,45 @@ TEST_P(Adventure, EverySaverHasANameOfItsOwn)
         if (piece == nullptr || piece->Type()->name != "PrizePieceType") {
             EXPECT_TRUE(!saver->SaveGuid().empty() && names.insert(saver->SaveGuid()).second) << saver->object().Path();
         }
+    }
+}
+
+TEST_P(Adventure, NoEnemyCanWanderOntoABattle)
+{
+    CellList battleCells;
+    for (const BattleRulerBase* ruler : GetScenes().FindAll<BattleRulerBase>()) {
+        if (!ruler->BattleBoard()->Composite()) {
+            std::ranges::copy(ruler->BattleBoard()->GetCells(), std::back_inserter(battleCells));
+        }
+    }
+    const auto onBattle = [&](Vec3i cell) { return std::ranges::count(battleCells, cell) > 0; };
+
+    for (BoardPiece* enemy : GetScenes().FindAll<BoardPiece>()) {
+        const auto* path = enemy->GetComponent<BehaviorPath>();
+        if (path != nullptr) {
+            EXPECT_TRUE(std::ranges::none_of(path->Path(), onBattle)) << enemy->object().Path();
+        }
+        if (enemy->GetComponent<BehaviorRandomMove>() == nullptr ||
+            enemy->GetComponent<BoardPieceEnnemis>() == nullptr) {
+            continue;
+        }
+        // Every cell that it may come to, one move after another.
+        Board& home = *enemy->GetComponentInParent<Board>();
+        if (!home.ContainsPiece(enemy)) {
+            home.AddPiece(enemy);  // The survey takes roaming enemies off the board.
+        }
+        const Vec3i start = enemy->Cell();
+        CellList reached{start};
+        for (std::size_t next = 0; next < reached.size(); ++next) {
+            enemy->SetCell(reached[next]);
+            for (const Vec3i& cell : enemy->ComputeMoves(home)) {
+                EXPECT_FALSE(onBattle(cell)) << enemy->object().Path() << " can reach " << cell.x << "," << cell.y;
+                if (std::ranges::count(reached, cell) == 0 && !onBattle(cell)) {
+                    reached.push_back(cell);
+                }
+            }
+        }
+        enemy->SetCell(start);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "rules/views/BattleViews.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/AudioSystem.h"
+#include "shell/saves/SaveSystem.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
@@ -59,6 +60,7 @@ void BattleRulerBase::Describe(TypeBuilder<BattleRulerBase>& type)
         .Inject(&BattleRulerBase::battleViewSystem)
         .Inject(&BattleRulerBase::boardPieceItemSystem)
         .Inject(&BattleRulerBase::chessPieceMenuView)
+        .Inject(&BattleRulerBase::saveSystem)
         .Field("battleType", &BattleRulerBase::battleType)
         .Field("isFinalBattle", &BattleRulerBase::isFinalBattle)
         .Field("playerTeam", &BattleRulerBase::playerTeam)
@@ -90,6 +92,7 @@ void BattleRulerBase::Describe(TypeBuilder<BattleRulerBase>& type)
         .Field("checkMateAudio", &BattleRulerBase::checkMateAudio)
         .Field("checkMateEnemyAudio", &BattleRulerBase::checkMateEnemyAudio)
         .Field("isWon", &BattleRulerBase::isWon)
+        .Field("coinCells", &BattleRulerBase::coinCells)
         .Property("selected", &BattleRulerBase::selected)
         .Property("bubble", &BattleRulerBase::bubble)
         .Property("bubbleState", &BattleRulerBase::bubbleState)
@@ -119,8 +122,20 @@ void BattleRulerBase::OnCreated()
     }
 }
 
+void BattleRulerBase::OnStart()
+{
+    // Not while loading, when the board around may not yet have taken in its own pieces.
+    if (isWon && coins.empty()) {
+        Board& around = GetPreviousBoard(*myBoard);
+        for (const Vec3i& cell : coinCells) {
+            SpawnCoin(*itemEnnemies, around, cell);
+        }
+    }
+}
+
 void BattleRulerBase::OnBeforeSave()
 {
+    ForgetPickedCoins();
     // A crown is saved as it is taken, before the move has ended. No save may hold it without the win.
     if (underWay && !isWon) {
         isWon = std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),

@@ -19,7 +19,8 @@ class AudioSource;
 
 namespace VEXO {
 class Item;
-}
+class SaveSystem;
+}  // namespace VEXO
 
 namespace VEXO::Audio {
 class AudioEvent;
@@ -33,6 +34,7 @@ class BattleSubRuler;
 class BattleViewSystem;
 class BoardHighlight;
 class BoardHighlighter;
+class BoardPieceItem;
 class BoardPieceItemSystem;
 class BoardPiecePoper;
 class BoardSpriteRenderer;
@@ -42,7 +44,7 @@ class VirtualCamera;
 struct ChessPieceBattleState;
 
 /// Both armies start under the board's "Pieces" layer, which is rebuilt from a hidden copy after each battle. A saver
-/// keeps `isWon`; a board that has been won is part of the ground around it.
+/// keeps `isWon` and `coinCells`; a board that has been won is part of the ground around it.
 class BattleRulerBase final : public BoardRuler,
                               public ISaveCallbackReceiver,
                               public Dorivaridazur::ILocalizerCallbackReceiver {
@@ -97,6 +99,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStart() override;
 
     // The armies and their start position: BattleRulerBase.cpp.
     void RefreshTeamMateList();
@@ -135,6 +138,8 @@ private:
     Routine LeaveBattle();
     Routine TurnEnnemiesIntoCoins();
     Routine EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard);
+    void SpawnCoin(Item& item, Board& rootBoard, Vec3i cell);
+    void ForgetPickedCoins();
     Routine ShowPieces(PieceList pieces);
     Routine HidePieces(PieceList pieces);
     void RestoreMusic();
@@ -145,6 +150,7 @@ private:
     Handle<BattleViewSystem> battleViewSystem;
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
     Handle<ChessPieceMenuView> chessPieceMenuView;
+    Handle<SaveSystem> saveSystem;
 
     BattleMode battleType = BattleMode::Battle;
     /// It is part of the ground between its battles, won or not, and its beaten army leaves no coins.
@@ -186,6 +192,11 @@ private:
     /// Empty unless the battle's music has taken over.
     std::optional<float> musicOriginalVolume;
     bool isWon = false;
+    /// Where the coins of the beaten army lie on the board around, until they are picked. They are laid again after a
+    /// restart, so that a child who leaves before picking them up keeps them.
+    CellList coinCells;
+    /// Those laid in this run, beside their cells.
+    std::vector<Handle<BoardPieceItem>> coins;
     /// Won since the latest set-up.
     bool currentBattleState = false;
     bool m_PlayerTurn = true;

@@ -12,6 +12,7 @@
 #include "rules/battle/BattleSubRuler.h"
 #include "rules/views/BattleViewSystem.h"
 #include "shell/audio/AudioSystem.h"
+#include "shell/saves/SaveSystem.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
@@ -105,6 +106,10 @@ Routine BattleRulerBase::TurnEnnemiesIntoCoins()
         }
     }
     co_await last;
+    // Nothing else may be saved before the child walks on, and the coins must not be lost to a crash meanwhile.
+    if (!coins.empty()) {
+        saveSystem->Save();
+    }
 }
 
 Routine BattleRulerBase::EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard)
@@ -112,9 +117,29 @@ Routine BattleRulerBase::EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item
     co_await AnimationUtils::Scale(&piece->transform(), 1.0F, 0.0F, VanishTime, Ease::BackIn);
     if (!isFinalBattle) {
         const Vec3i cell = piece->GetCellFromPosition(*rootBoard);
-        rootBoard->AddPiece(boardPieceItemSystem->Spawn(*item, *rootBoard, cell).GetBoardPiece());
+        coinCells.push_back(cell);
+        SpawnCoin(*item, *rootBoard, cell);
     }
     co_await NextFrame{};
+}
+
+void BattleRulerBase::SpawnCoin(Item& item, Board& rootBoard, Vec3i cell)
+{
+    BoardPieceItem& coin = boardPieceItemSystem->Spawn(item, rootBoard, cell);
+    rootBoard.AddPiece(coin.GetBoardPiece());
+    coins.emplace_back(&coin);
+}
+
+void BattleRulerBase::ForgetPickedCoins()
+{
+    // A coin is marked as picked before the inventory changes, which saves. One that is gone without having been
+    // picked went with its scene, and lies there again next time.
+    for (std::size_t index = std::min(coins.size(), coinCells.size()); index-- > 0;) {
+        if (coins[index] && coins[index]->Picked()) {
+            coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(index));
+            coinCells.erase(coinCells.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+    }
 }
 
 Routine BattleRulerBase::LoseBattle(Handle<Board> board)

@@ -179,16 +179,22 @@ TEST_F(BattleRuler, AMatedComputerPassesUntilItsKingIsTakenAndItsArmyTurnsIntoCo
 
     Move(0, 0, 0, 2);
     EXPECT_TRUE(AwaitEnd());
-    EXPECT_THAT(Coins(), testing::ElementsAre(Vec3i(4, 2, 0)));
     EXPECT_EQ(hero->Cell(), Vec3i(0, 2, 0));
     EXPECT_EQ(hero->transform().LocalScale(), Vec3(1.0F));
-    for (const bool restarted : {false, true}) {
-        EXPECT_TRUE(board->Composite()) << restarted;
-        EXPECT_EQ(Position(), (Rows{"...#.", "...##", "...#."})) << restarted;
+    for (const std::string after : {"the win", "a crash", "a restart"}) {
+        EXPECT_THAT(Coins(), testing::ElementsAre(Vec3i(4, 2, 0))) << "a coin waits to be picked up after " << after;
+        EXPECT_TRUE(board->Composite()) << after;
+        EXPECT_EQ(Position(), (Rows{"...#.", "...##", "...#."})) << after;
         EXPECT_EQ(board->GetPieces(false).size(), 5U) << "the promotion squares stay";
-        Restart();
+        after == "the win" ? Crash() : Restart();
         Reopen();
     }
+
+    Handle(Handle(island->GetPiece(4, 2, false))->GetComponent<BoardPieceItem>())->Pick(island);
+    Crash();
+    Reopen();
+    EXPECT_THAT(Coins(), testing::IsEmpty());
+    EXPECT_EQ(Held("Coin"), 1);
 }
 
 TEST_F(BattleRuler, AWinThatIsLoadedLateHidesTheArmyToo)
