@@ -99,7 +99,9 @@ int DrawStraight(const char* verticesFile, int drawCalls)
         SDL_DestroyTexture);
     std::vector<std::uint32_t> pixels(TextureSide * TextureSide, 0xFF80C0E0U);
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), TextureSide * 4);
+    // As the game's own textures are drawn.
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 
     const std::vector<SDL_Vertex> vertices = ReadVertices(verticesFile);
     const int vertexCount = static_cast<int>(vertices.size());
