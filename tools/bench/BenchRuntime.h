@@ -14,6 +14,8 @@ public:
     ~BenchRuntime();
 
     engine::Runtime* operator->() const { return runtime.get(); }
+    /// Quits the run cleanly and starts another over the same stored data.
+    void Restart();
 
 private:
     std::filesystem::path dataFolder;

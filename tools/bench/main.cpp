@@ -1,28 +1,58 @@
-// castellune-bench: measures the work that has to fit into a frame or a turn.
+// castellune-bench: measures the work that has to fit into a frame or a turn, and with `--report` what a player
+// waits for and what the game holds in memory, against SDL alone.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
+#include <span>
+#include <string_view>
 
-#include "app/Types.h"
-#include "bench/BenchRuntime.h"
-#include "engine/base/Errors.h"
+#include "bench/Baseline.h"
+#include "bench/GameMeasures.h"
+#include "bench/Report.h"
 
-BenchRuntime::BenchRuntime()
+namespace {
+
+/// The modes in which the report runs this program again, each in a fresh process.
+int RunChild(std::string_view mode, std::span<char*> arguments)
 {
-    std::string pattern = std::filesystem::temp_directory_path() / "castellune-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw engine::Error("Cannot make the folder " + pattern);
+    if (mode == "--bare-window") {
+        return bench::ShowBareWindow();
     }
-    dataFolder = pattern;
-    VEXO::Castellune::RegisterAllTypes();
-    runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{{CONTENT_FOLDER}, dataFolder, 1});
+    if (mode == "--straight" && arguments.size() == 2) {
+        return bench::DrawStraight(arguments[0], std::atoi(arguments[1]));
+    }
+    if (mode == "--first-picture") {
+        return bench::ShowFirstPicture();
+    }
+    if (mode == "--chunks" && arguments.size() == 1) {
+        return bench::MeasureChunks(arguments[0]);
+    }
+    return -1;
 }
 
-BenchRuntime::~BenchRuntime()
+}  // namespace
+
+int main(int argc, char** argv)
 {
-    runtime.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
+    try {
+        if (argc >= 2 && std::string_view(argv[1]) == "--report") {
+            return bench::Report(argv[0]);
+        }
+        if (argc >= 2) {
+            if (const int result = RunChild(argv[1], std::span(argv + 2, argc - 2)); result >= 0) {
+                return result;
+            }
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "castellune-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
 }
-
-BENCHMARK_MAIN();

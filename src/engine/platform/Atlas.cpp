@@ -18,6 +18,8 @@ constexpr std::int64_t HurriedPixelsPerFrame = 400'000;
 constexpr int Frame = 2;
 constexpr int ShelfStep = 16;
 constexpr int LowestLevel = -10;
+/// A picture that has not been shown for this many frames no longer earns the atlas another page.
+constexpr std::int64_t StaleFrames = 150;
 /// Small pictures are rasterised a little larger than shown, which keeps them crisp between two pixels.
 constexpr float SmallSide = 200.0F;
 constexpr float Oversampling = 1.25F;
@@ -190,7 +192,8 @@ std::optional<Atlas::Shelf> Atlas::Reserve(Vec2i size)
         if (added.next.y + height > pageSide) {
             added = {added.page + 1, {}, height};
         }
-        if (added.page == MostPages) {
+        // Pictures of scenes that are gone would otherwise fill one page after another.
+        if (added.page == MostPages || (added.page == pages.size() && HasStaleEntries())) {
             return std::nullopt;
         }
         if (added.page == pages.size()) {
@@ -201,6 +204,12 @@ std::optional<Atlas::Shelf> Atlas::Reserve(Vec2i size)
     const Shelf place = *shelf;
     shelf->next.x += size.x;
     return place;
+}
+
+bool Atlas::HasStaleEntries() const
+{
+    return std::ranges::any_of(
+        entries, [this](const auto& item) { return !item.second.own && item.second.lastFrame + StaleFrames < frame; });
 }
 
 Texture Atlas::MakeTexture(Vec2i size) const

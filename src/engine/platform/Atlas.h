@@ -37,7 +37,7 @@ public:
     /// `hurried` soon stops rasterising what it already has at some other size.
     void BeginFrame(bool hurried);
     /// The image for showing at `scale` screen pixels to each of its own; null is plain white. Gives nothing when the
-    /// atlas is full: finish drawing from it, then `Clear` it.
+    /// atlas is full, or holds pictures that are no longer shown: finish drawing from it, then `Clear` it.
     std::optional<Slot> Find(const Image* image, float scale);
     void Clear();
 
@@ -62,7 +62,10 @@ private:
     int LevelFor(const Image& image, float scale) const;
     Entry* FindNear(Key key);
     Entry* Add(Key key, const Image& image);
+    /// Gives nothing when the pages are full, or when another page would be needed while some of what they hold has
+    /// not been shown for a while.
     std::optional<Shelf> Reserve(Vec2i size);
+    bool HasStaleEntries() const;
     Texture MakeTexture(Vec2i size) const;
 
     SDL_Renderer& renderer;

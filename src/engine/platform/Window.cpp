@@ -197,6 +197,14 @@ Bitmap Window::Capture()
     return bitmap;
 }
 
+void Window::Finish()
+{
+    // Reading a pixel back makes the driver finish every picture that it was given.
+    Pixel pixel;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(parts->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, int{sizeof(Pixel)});
+}
+
 int Window::DrawCalls() const
 {
     return parts->drawCalls;

@@ -32,6 +32,9 @@ public:
     /// These draw what the main camera sees now, at `Screen::Size`.
     void Show();
     Bitmap Capture();
+    /// Waits until the driver has drawn what it was given, which it may otherwise do while the game goes on. Only
+    /// measurements need this.
+    void Finish();
     /// Of the last picture.
     int DrawCalls() const;
 

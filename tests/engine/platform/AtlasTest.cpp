@@ -1,0 +1,68 @@
+#include <SDL.h>
+
+#include "engine/platform/Atlas.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A thousand pixels on a side: sixteen fill a page.
+class Square final : public Image {
+public:
+    Square() : Image(Vec2(1000.0F), 1.0F) {}
+    Bitmap Rasterize(Vec2i pixels) const override { return Bitmap(pixels, {200, 100, 50, 255}); }
+};
+
+constexpr int PageFull = 16;
+
+class AtlasTest : public EngineTest {
+protected:
+    AtlasTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface),
+          renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer)
+    {
+        for (int index = 0; index <= PageFull; ++index) {
+            squares.push_back(std::make_shared<Square>());
+        }
+    }
+
+    /// Shows the first `count` squares in one frame, and gives the texture of the last.
+    SDL_Texture* Show(Atlas& atlas, int count)
+    {
+        atlas.BeginFrame(false);
+        SDL_Texture* last = nullptr;
+        for (int index = 0; index < count; ++index) {
+            const auto slot = atlas.Find(squares.at(index).get(), 1.0F);
+            last = slot ? slot->texture : nullptr;
+        }
+        return last;
+    }
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+    std::vector<std::shared_ptr<const Image>> squares;
+};
+
+TEST_F(AtlasTest, TakesAnotherPageOnlyForWhatIsStillShown)
+{
+    Atlas busy(*renderer);
+    SDL_Texture* first = Show(busy, PageFull);
+    ASSERT_NE(first, nullptr);
+    SDL_Texture* second = Show(busy, PageFull + 1);
+    EXPECT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "everything is on screen, so a second page is worth its memory";
+
+    // The squares of a scene that has gone, then one of the next.
+    Atlas stale(*renderer);
+    first = Show(stale, PageFull);
+    for (int frame = 0; frame < 200; ++frame) {
+        Show(stale, 0);
+    }
+    stale.BeginFrame(false);
+    EXPECT_FALSE(stale.Find(squares.back().get(), 1.0F)) << "the atlas asks to be cleared first";
+    stale.Clear();
+    EXPECT_EQ(stale.Find(squares.back().get(), 1.0F)->texture, first) << "and then uses its first page again";
+}
+
+}  // namespace
