@@ -1,6 +1,6 @@
 #!/bin/bash
-# Starts an installed copy of the game in a real window, clicks with a real pointer and stops it with SIGTERM.
-# Usage: window.sh CASTELLUNE
+# Installs the game into a fresh prefix, starts it there in a real window, clicks with a real pointer and stops it with
+# SIGTERM. Usage: window.sh CASTELLUNE, the program in its build folder.
 set -euo pipefail
 tests=$(dirname "$(readlink -f "$0")")/..
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -34,9 +34,10 @@ fi
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 export prefix XDG_DATA_HOME=$prefix/data XDG_RUNTIME_DIR=$prefix SDL_AUDIODRIVER=dummy
-mkdir -p "$prefix/bin" "$prefix/share/castellune"
-cp "$1" "$prefix/bin/castellune"
-cp -r "$tests/../content" "$prefix/share/castellune/"
+cmake --install "$(dirname "$1")/.." --prefix "$prefix" >/dev/null
+grep -qxF "Exec=$prefix/bin/castellune" "$prefix/share/applications/castellune.desktop" ||
+    fail "The desktop entry does not start the installed program"
+[[ -s $prefix/share/icons/hicolor/scalable/apps/castellune.svg ]] || fail "The icon was not installed"
 cp -r "$tests/play/gallery/." "$prefix/share/castellune/content/"
 cd "$prefix"
 
