@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-
 #include "app/Game.h"
 #include "bench/BenchRuntime.h"
 #include "bench/Measures.h"
@@ -39,9 +37,11 @@ struct ChunkFrames {
     std::string scene;
     Durations work;
     Durations whole;
+    /// The same picture, from the same calls to SDL.
+    Durations straight;
     double longestLoadFrame = 0.0;
     int drawCalls = 0;
-    std::vector<engine::Vertex> vertices;
+    std::size_t vertices = 0;
 };
 
 class Player {
@@ -107,6 +107,7 @@ public:
                 board->Controller()->Moves() = {board->CellToWorldCentered(start + Vec3i(away ? 1 : 0, 0, 0))};
             }
             window.ReadEvents();
+            window.KeepCalls(frame == MeasuredFrames - 1);
             const Stopwatch step;
             runtime->Step(FrameTime);
             const double stepped = step.Milliseconds();
@@ -119,7 +120,14 @@ public:
             chunk.whole.push_back(stepped + showing.Milliseconds());
         }
         chunk.drawCalls = window.DrawCalls();
-        chunk.vertices = list.Vertices();
+        chunk.vertices = list.Vertices().size();
+        for (int frame = 0; frame < MeasuredFrames; ++frame) {
+            const Stopwatch showing;
+            window.ShowAgain();
+            window.Finish();
+            chunk.straight.push_back(showing.Milliseconds());
+        }
+        window.KeepCalls(false);
     }
 
 private:
@@ -137,7 +145,7 @@ int ShowFirstPicture()
     return 0;
 }
 
-int MeasureChunks(const char* verticesFile)
+int MeasureChunks()
 {
     Player player;
     player.StartIn(StartUpScene);
@@ -156,9 +164,9 @@ int MeasureChunks(const char* verticesFile)
         chunk.scene = world->Chunks()[index].scene.SceneName();
         chunk.longestLoadFrame = player.Open(world, index);
         player.Measure(chunk);
-        fmt::print("chunk {} work {:.3f} {:.3f} whole {:.3f} load {:.1f} calls {} vertices {}\n", chunk.scene,
-                   Median(chunk.work), Worst(chunk.work), Median(chunk.whole), chunk.longestLoadFrame, chunk.drawCalls,
-                   chunk.vertices.size());
+        fmt::print("chunk {} work {:.3f} {:.3f} whole {:.3f} straight {:.3f} load {:.1f} calls {} vertices {}\n",
+                   chunk.scene, Median(chunk.work), Worst(chunk.work), Median(chunk.whole), Median(chunk.straight),
+                   chunk.longestLoadFrame, chunk.drawCalls, chunk.vertices);
         std::fflush(stdout);
     }
 
@@ -166,9 +174,6 @@ int MeasureChunks(const char* verticesFile)
         measured, [](const ChunkFrames& a, const ChunkFrames& b) { return Median(a.work) < Median(b.work); });
     const auto& [busiestWorld, busiestIndex] = chunks.at(busiest - measured.begin());
     fmt::print("busiest {}\n", busiest->scene);
-    std::ofstream(verticesFile, std::ios::binary)
-        .write(reinterpret_cast<const char*>(busiest->vertices.data()),
-               static_cast<std::streamsize>(busiest->vertices.size() * sizeof(engine::Vertex)));
     player.OpenUnlessCurrent(busiestWorld, busiestIndex);
     fmt::print("memory {}\n", ResidentKibibytes());
     for (int change = 1; change <= ChunkChanges; ++change) {

@@ -7,8 +7,7 @@ namespace bench {
 int ShowFirstPicture();
 
 /// Plays in every chunk, and says how each chunk loads and how long its frames take, which was the busiest, and how
-/// much memory the process holds in it before and after 50 changes of chunk. The vertices of the busiest chunk's last
-/// frame go to `verticesFile`.
-int MeasureChunks(const char* verticesFile);
+/// much memory the process holds in it before and after 50 changes of chunk; and last, how long an autosave takes.
+int MeasureChunks();
 
 }  // namespace bench

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -132,26 +131,25 @@ int Report(const char* program)
     const double bareStart = MedianStart(program, "--bare-window");
     const double gameStart = MedianStart(program, "--first-picture");
     const ChildRun bare = Run(program, {"--bare-window"});
-    const std::string verticesFile =
-        std::filesystem::temp_directory_path() / fmt::format("castellune-vertices-{}", getpid());
-    const ChildRun chunks = Run(program, {"--chunks", verticesFile});
+    const ChildRun chunks = Run(program, {"--chunks"});
 
     fmt::print(
-        "| Chunk | Frame's own work, median / worst | Whole frame | Longest frame of its load | Draw calls | "
-        "Vertices |\n|---|---|---|---|---|---|\n");
+        "| Chunk | Frame's own work, median / worst | Whole frame | The same calls straight to SDL | Longest frame "
+        "of its load | Draw calls | Vertices |\n|---|---|---|---|---|---|---|\n");
     double longestLoad = 0.0;
     for (const std::string& line : chunks.lines) {
         char scene[64];
         double medianWork = 0.0;
         double worstWork = 0.0;
         double whole = 0.0;
+        double straight = 0.0;
         double load = 0.0;
         int calls = 0;
         long vertices = 0;
-        if (std::sscanf(line.c_str(), "chunk %63s work %lf %lf whole %lf load %lf calls %d vertices %ld", scene,
-                        &medianWork, &worstWork, &whole, &load, &calls, &vertices) == 7) {
-            fmt::print("| {} | {:.2f} / {:.2f} ms | {:.2f} ms | {:.1f} ms | {} | {} |\n", scene, medianWork, worstWork,
-                       whole, load, calls, vertices);
+        if (std::sscanf(line.c_str(), "chunk %63s work %lf %lf whole %lf straight %lf load %lf calls %d vertices %ld",
+                        scene, &medianWork, &worstWork, &whole, &straight, &load, &calls, &vertices) == 8) {
+            fmt::print("| {} | {:.2f} / {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.1f} ms | {} | {} |\n", scene, medianWork,
+                       worstWork, whole, straight, load, calls, vertices);
             longestLoad = std::max(longestLoad, load);
         }
     }
@@ -170,15 +168,13 @@ int Report(const char* program)
         }
         throw std::runtime_error("the busiest chunk was not measured");
     }();
-    // chunk NAME work MEDIAN WORST whole WHOLE load LOAD calls CALLS vertices VERTICES
+    // chunk NAME work MEDIAN WORST whole WHOLE straight STRAIGHT load LOAD calls CALLS vertices VERTICES
     const double medianWork = std::stod(measured.at(3));
     const double worstWork = std::stod(measured.at(4));
     const double wholeFrame = std::stod(measured.at(6));
-    const int drawCalls = std::stoi(measured.at(10));
-    const std::string vertices = measured.at(12);
-    const ChildRun straight = Run(program, {"--straight", verticesFile, std::to_string(drawCalls)});
-    std::filesystem::remove(verticesFile);
-    const double straightFrame = std::stod(Words(straight, "frame").at(0));
+    const double straightFrame = std::stod(measured.at(8));
+    const int drawCalls = std::stoi(measured.at(12));
+    const std::string vertices = measured.at(14);
 
     const double bareMemory = Mebibytes(bare, "memory");
     const double gameMemory = Mebibytes(chunks, "memory");
@@ -199,7 +195,7 @@ int Report(const char* program)
         medianWork, worstWork, drawCalls, LongestMedianWork, LongestWorstWork, MostDrawCalls,
         Verdict(medianWork <= LongestMedianWork && worstWork <= LongestWorstWork && drawCalls <= MostDrawCalls));
     fmt::print(
-        "| A whole frame | {:.2f} ms, {:.2f} × drawing its {} vertices straight through SDL ({:.2f} ms) | "
+        "| A whole frame | {:.2f} ms, {:.2f} × handing its {} vertices straight to SDL ({:.2f} ms) | "
         "{:.2f} × | {} |\n",
         wholeFrame, wholeFrame / straightFrame, vertices, straightFrame, LargestFrameRatio,
         Verdict(wholeFrame <= LargestFrameRatio * straightFrame));

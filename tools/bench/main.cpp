@@ -19,14 +19,11 @@ int RunChild(std::string_view mode, std::span<char*> arguments)
     if (mode == "--bare-window") {
         return bench::ShowBareWindow();
     }
-    if (mode == "--straight" && arguments.size() == 2) {
-        return bench::DrawStraight(arguments[0], std::atoi(arguments[1]));
-    }
     if (mode == "--first-picture") {
         return bench::ShowFirstPicture();
     }
-    if (mode == "--chunks" && arguments.size() == 1) {
-        return bench::MeasureChunks(arguments[0]);
+    if (mode == "--chunks" && arguments.empty()) {
+        return bench::MeasureChunks();
     }
     return -1;
 }

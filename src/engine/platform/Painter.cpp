@@ -17,7 +17,8 @@ SDL_Color ToBytes(Color color)
 int Painter::Paint(const DrawList& list, bool hurried)
 {
     const int screenHeight = list.ScreenSize().y;
-    const SDL_Color background = ToBytes(list.Background());
+    background = ToBytes(list.Background());
+    calls.clear();
     SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer);
     atlas.BeginFrame(hurried);
@@ -64,8 +65,22 @@ void Painter::Flush(int screenHeight)
         SDL_RenderSetClipRect(&renderer, clip ? &pixels : nullptr);
         SDL_RenderGeometry(&renderer, texture, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
         ++drawCalls;
+        if (keepsCalls) {
+            calls.push_back({texture, clip ? std::optional(pixels) : std::nullopt, batch});
+        }
     }
     batch.clear();
+}
+
+void Painter::Repeat() const
+{
+    SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+    for (const Call& call : calls) {
+        SDL_RenderSetClipRect(&renderer, call.clip ? &*call.clip : nullptr);
+        SDL_RenderGeometry(&renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                           nullptr, 0);
+    }
 }
 
 }  // namespace engine

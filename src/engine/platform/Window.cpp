@@ -205,6 +205,17 @@ void Window::Finish()
     SDL_RenderReadPixels(parts->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, int{sizeof(Pixel)});
 }
 
+void Window::KeepCalls(bool keep)
+{
+    parts->painter->keepsCalls = keep;
+}
+
+void Window::ShowAgain()
+{
+    parts->painter->Repeat();
+    SDL_RenderPresent(parts->renderer.get());
+}
+
 int Window::DrawCalls() const
 {
     return parts->drawCalls;

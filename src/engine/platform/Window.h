@@ -32,9 +32,12 @@ public:
     /// These draw what the main camera sees now, at `Screen::Size`.
     void Show();
     Bitmap Capture();
-    /// Waits until the driver has drawn what it was given, which it may otherwise do while the game goes on. Only
-    /// measurements need this.
+    /// These three are for measurements only. `Finish` waits until the driver has drawn what it was given, which it
+    /// may otherwise do while the game goes on. While `KeepCalls` is on, `ShowAgain` shows the last picture again
+    /// from the very calls that were made to SDL for it, with none of the work that found them.
     void Finish();
+    void KeepCalls(bool keep);
+    void ShowAgain();
     /// Of the last picture.
     int DrawCalls() const;
 
