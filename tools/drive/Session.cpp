@@ -80,6 +80,9 @@ void Session::RunFrames(int count)
     for (int frame = 0; frame < count; ++frame) {
         runtime->Step(FrameTime);
         CheckLog();
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 

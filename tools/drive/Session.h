@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ public:
     Random random;
     /// The scripts being run, the outermost first.
     std::vector<std::filesystem::path> scripts;
+    /// Called after each frame that a command runs, when set.
+    std::function<void()> afterFrame;
 
 private:
     void Hear(const LogEntry& entry);
