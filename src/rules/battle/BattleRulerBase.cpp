@@ -22,6 +22,7 @@
 #include "rules/views/BattleViews.h"
 #include "shell/audio/AudioPlayer.h"
 #include "shell/audio/AudioSystem.h"
+#include "shell/saves/SaveSystem.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
@@ -58,6 +59,7 @@ void BattleRulerBase::Describe(TypeBuilder<BattleRulerBase>& type)
         .Inject(&BattleRulerBase::audio)
         .Inject(&BattleRulerBase::battleViewSystem)
         .Inject(&BattleRulerBase::boardPieceItemSystem)
+        .InjectOptional(&BattleRulerBase::saveSystem)
         .Inject(&BattleRulerBase::chessPieceMenuView)
         .Field("battleType", &BattleRulerBase::battleType)
         .Field("isFinalBattle", &BattleRulerBase::isFinalBattle)

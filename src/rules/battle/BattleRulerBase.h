@@ -19,7 +19,8 @@ class AudioSource;
 
 namespace VEXO {
 class Item;
-}
+class SaveSystem;
+}  // namespace VEXO
 
 namespace VEXO::Audio {
 class AudioEvent;
@@ -144,6 +145,7 @@ private:
     Handle<Audio::AudioSystem> audio;
     Handle<BattleViewSystem> battleViewSystem;
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
+    Handle<SaveSystem> saveSystem;
     Handle<ChessPieceMenuView> chessPieceMenuView;
 
     BattleMode battleType = BattleMode::Battle;
