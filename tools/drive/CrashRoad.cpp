@@ -102,6 +102,10 @@ public:
             ledger.Learn();
         }
         FollowRecord();
+        if (const auto unsaved = UnsavedChanges(current); !unsaved.empty()) {
+            throw Failure(
+                fmt::format("at frame {}, a crash would lose what the child has seen: {}", frame, Join(unsaved, "; ")));
+        }
         const Moment moment = MomentNow();
         auto& kept = stops[static_cast<std::size_t>(moment)];
         const int seen = ++seenOfKind[static_cast<std::size_t>(moment)];
@@ -174,7 +178,8 @@ private:
         }
         lastRecord = text;
         ledger.Learn();
-        auto surplus = ledger.Surplus(SaveRecord::FromStore());
+        current = SaveRecord::FromStore();
+        auto surplus = ledger.Surplus(current);
         for (const auto& [item, count] : lastSurplus) {
             if (surplus[item] < count) {
                 throw Failure(fmt::format("at frame {}, the record holds {} {} fewer than it earned", frame,
@@ -263,6 +268,7 @@ private:
     std::array<std::vector<Stop>, MomentNames.size()> stops;
     std::array<int, MomentNames.size()> seenOfKind{};
     std::string lastRecord;
+    SaveRecord current;
     std::map<std::string, int> lastSurplus;
 };
 

@@ -5,9 +5,12 @@
 #include "drive/Session.h"
 #include "engine/base/Text.h"
 #include "engine/reflection/Json.h"
+#include "engine/reflection/Type.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "rules/battle/BattleRulerBase.h"
 #include "shell/saves/Saver.h"
+#include "world/inventory/InventorySystem.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSpawner.h"
 #include "world/trading/BoardJail.h"
@@ -155,6 +158,55 @@ std::map<std::string, int> SaveLedger::Surplus(const SaveRecord& record) const
     }
     std::erase_if(surplus, [](const auto& entry) { return entry.second == 0; });
     return surplus;
+}
+
+std::vector<std::string> UnsavedChanges(const SaveRecord& record)
+{
+    std::vector<std::string> unsaved;
+    for (const BoardPieceItem* pickup : GetScenes().FindAll<BoardPieceItem>(Search::IncludeInactive)) {
+        // A jail's captive is kept by the jail's own trades.
+        const std::string guid = GuidOf(*pickup);
+        if (pickup->Picked() && !guid.empty() && pickup->object().GetComponent<BoardTrader>() == nullptr &&
+            record.Entry(guid, "BoardPieceItem.collected") != "True") {
+            unsaved.push_back(pickup->object().Path() + " is picked");
+        }
+    }
+    for (const BoardTrader* trader : GetScenes().FindAll<BoardTrader>(Search::IncludeInactive)) {
+        const std::string guid = GuidOf(*trader);
+        int saved = 0;
+        for (const auto& [member, value] :
+             record.entries.contains(guid) ? record.entries.at(guid) : std::map<std::string, std::string>{}) {
+            saved = member.ends_with(".TradeCount") ? ToCount(value) : saved;
+        }
+        if (!guid.empty() && trader->TradeCount() != saved) {
+            unsaved.push_back(fmt::format("{} has traded {} times", trader->object().Path(), trader->TradeCount()));
+        }
+    }
+    for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>(Search::IncludeInactive)) {
+        const Instance instance = InstanceOf(*battle);
+        const std::string guid = GuidOf(*battle);
+        if (!guid.empty() && instance.type->FindMember("isWon")->Get(instance).AsBool() &&
+            record.Entry(guid, "BattleRulerBase.isWon") != "True") {
+            unsaved.push_back(battle->object().Path() + " is won");
+        }
+    }
+    if (const auto* system = GetScenes().FindFirst<VEXO::InventorySystem>();
+        system != nullptr && system->GetInventory()) {
+        std::map<std::string, int> held;
+        const VEXO::Inventory& inventory = *system->GetInventory();
+        for (const auto& type : inventory.SupportedLayers()) {
+            for (const auto& entry : inventory.GetInventoryItems(type.get())) {
+                held[entry->Name()] += entry->Amount();
+            }
+        }
+        for (const auto& [item, amount] : held) {
+            const auto saved = record.held.find(item);
+            if (amount != (saved != record.held.end() ? saved->second : 0)) {
+                unsaved.push_back(fmt::format("{} {} are held", amount, item));
+            }
+        }
+    }
+    return unsaved;
 }
 
 std::vector<std::string> LostBetween(const SaveRecord& before, const SaveRecord& after)

@@ -36,6 +36,10 @@ private:
     std::map<std::string, std::map<std::string, int>> trades;
 };
 
+/// What the live game has done that the record does not hold yet: an item picked, a trade made, a battle won, or an
+/// inventory that differs. Empty when a crash now would lose nothing.
+std::vector<std::string> UnsavedChanges(const SaveRecord& record);
+
 /// The differences between two records that lose something saved: a member that only ever grows or comes true has
 /// gone back, or an item is held less. Empty when there is none.
 std::vector<std::string> LostBetween(const SaveRecord& before, const SaveRecord& after);
