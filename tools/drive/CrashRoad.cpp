@@ -16,6 +16,7 @@
 #include "shell/saves/Saver.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
+#include "world/trading/BoardDoor.h"
 #include "world/trading/BoardTrader.h"
 
 namespace drive {
@@ -204,7 +205,7 @@ private:
         session.Quit();
     }
 
-    /// The chunk that the child is back in shows what the record says.
+    /// The chunk that the child is back in shows what the record says, and a door that was paid is open.
     static void CheckLiveObjects(const SaveRecord& saved)
     {
         for (const BoardPieceItem* pickup : GetScenes().FindAll<BoardPieceItem>(Search::IncludeInactive)) {
@@ -229,6 +230,10 @@ private:
                     throw Failure(fmt::format("{} traded {} times, against its record of {}", trader->object().Path(),
                                               trader->TradeCount(), value));
                 }
+            }
+            if (const auto* door = dynamic_cast<const BoardDoor*>(trader);
+                door != nullptr && door->TradeCount() > 0 && !door->Open()) {
+                throw Failure(door->object().Path() + " has been paid, but is shut");
             }
         }
     }
