@@ -38,19 +38,21 @@ struct Stop {
     fs::path folder;
 };
 
+template <class T, class Test>
+bool AnyIs(Test test)
+{
+    return std::ranges::any_of(GetScenes().FindAll<T>(), test);
+}
+
 Moment MomentNow()
 {
-    const auto any = [](auto* type, auto test) {
-        using T = std::remove_pointer_t<decltype(type)>;
-        return std::ranges::any_of(GetScenes().FindAll<T>(), test);
-    };
-    if (any(static_cast<BattleRulerBase*>(nullptr), [](auto* one) { return one->IsUnderWay(); })) {
+    if (AnyIs<BattleRulerBase>([](const auto* one) { return one->IsUnderWay(); })) {
         return Moment::Battle;
     }
-    if (any(static_cast<BoardTrader*>(nullptr), [](auto* one) { return one->Trading(); })) {
+    if (AnyIs<BoardTrader>([](const auto* one) { return one->Trading(); })) {
         return Moment::Trade;
     }
-    if (any(static_cast<BoardPieceItemSystem*>(nullptr), [](auto* one) { return one->IsPickingItem(); })) {
+    if (AnyIs<BoardPieceItemSystem>([](const auto* one) { return one->IsPickingItem(); })) {
         return Moment::Flight;
     }
     return IsAtRest() ? Moment::Rest : Moment::Walk;
@@ -79,11 +81,14 @@ void CopyData(const fs::path& from, const fs::path& to)
     }
 }
 
-/// Keeps a seeded, evenly drawn few moments of each kind, however long the road.
+/// Keeps a seeded, evenly drawn few moments of each kind, however long the road, and follows every record it commits.
 class CrashRoad {
 public:
     CrashRoad(Session& session, int eachKind)
-        : session(session), eachKind(eachKind), random(session.options.seed), folder(MakeFolder())
+        : session(session),
+          eachKind(eachKind),
+          random(session.options.seed),
+          folder(MakeTemporaryFolder("castellune-crashes"))
     {
     }
     CrashRoad(const CrashRoad&) = delete;
@@ -122,7 +127,7 @@ public:
         CopyData(session.options.dataFolder, stop.folder);
     }
 
-    /// Checks every stop against the road's own last record, and leaves the game running on the road's data.
+    /// Starts the game again from every stop and checks it, then leaves the game running on the road's data.
     void CheckStops(const fs::path& resumeScript)
     {
         const fs::path road = session.options.dataFolder;
@@ -152,15 +157,6 @@ public:
     }
 
 private:
-    static fs::path MakeFolder()
-    {
-        std::string name = fs::temp_directory_path() / "castellune-crashes-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr) {
-            throw Failure("no folder for the crashes can be made");
-        }
-        return name;
-    }
-
     /// A pause makes the game save everything.
     SaveRecord ForceRecord()
     {

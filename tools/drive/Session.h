@@ -90,6 +90,9 @@ private:
     std::optional<Vec2> finger;
 };
 
+/// A new, empty folder in the system's temporary one. Throws `Failure`.
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix);
+
 /// Reads "1280x720". Throws `Failure`.
 Vec2i ParseSize(std::string_view text);
 
