@@ -38,13 +38,6 @@ bool IsBusy(BoardController& controller)
             (!overworld->m_PlayerTurn || !controller.Moves().empty()));
 }
 
-bool IsAtRest()
-{
-    const auto* fade = GetScenes().FindFirst<BoardTransitionFadeSystem>();
-    return !Require<SceneSystem>("scene system").IsBusy() && (fade == nullptr || !fade->IsInTransition()) &&
-           std::ranges::none_of(GetScenes().FindAll<BoardController>(), [](auto* each) { return IsBusy(*each); });
-}
-
 void TapCellAt(Session& session, Words place)
 {
     TapCell(session, Vec3i(RoundToInt(ToNumber(place[0])), RoundToInt(ToNumber(place[1])), 0));
@@ -71,6 +64,13 @@ void OpenChunk(Session& session, Words arguments)
 }
 
 }  // namespace
+
+bool IsAtRest()
+{
+    const auto* fade = GetScenes().FindFirst<BoardTransitionFadeSystem>();
+    return !Require<SceneSystem>("scene system").IsBusy() && (fade == nullptr || !fade->IsInTransition()) &&
+           std::ranges::none_of(GetScenes().FindAll<BoardController>(), [](auto* each) { return IsBusy(*each); });
+}
 
 void Settle(Session& session)
 {

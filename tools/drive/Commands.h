@@ -34,11 +34,14 @@ float ToNumber(const std::string& word);
 Vec2 WaitForTapPoint(Session& session, const std::string& path);
 /// Waits until a finger can reach the cell, then taps it.
 void TapCell(Session& session, Vec3i cell);
-/// Waits until no scene loads, no board is being set up and the hero has ended its move.
+/// Whether no scene loads, no board is being set up and the hero has ended its move.
+bool IsAtRest();
+/// Waits until the game is at rest.
 void Settle(Session& session);
 
 void AnswerGate(Session& session, Words arguments);
 void RunMonkey(Session& session, Words arguments);
+void RunCrashRoad(Session& session, Words arguments);
 void Dump(Session& session, Words arguments);
 
 }  // namespace drive

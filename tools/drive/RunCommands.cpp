@@ -78,6 +78,7 @@ std::vector<Command> RunCommands()
         {"shot FILE.png", TakeShot},
         {"restart [SCENE]", Restart},
         {"crash [SCENE]", Crash},
+        {"crash-road EACH RESUME SCRIPT", RunCrashRoad},
         {"minimize", Minimize},
         {"scene NAME", LoadScene, false},
         {"size WxH", Resize, false},

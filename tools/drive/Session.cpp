@@ -23,21 +23,12 @@ constexpr std::int64_t FingerId = 1;
 constexpr int MoveFrames = 6;
 constexpr int PressFrames = 2;
 
-fs::path MakeTemporaryFolder()
-{
-    std::string name = fs::temp_directory_path() / "castellune-drive-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-        throw Failure("no temporary folder can be made");
-    }
-    return name;
-}
-
 }  // namespace
 
 Session::Session(Options given) : options(std::move(given)), random(options.seed), calendar(FirstStart)
 {
     if (options.dataFolder.empty()) {
-        options.dataFolder = temporaryFolder = MakeTemporaryFolder();
+        options.dataFolder = temporaryFolder = MakeTemporaryFolder("castellune-drive");
     }
     Log::PrintFrom(LogLevel::Warning);
     listening = Log::Written().Add(nullptr, [this](const LogEntry& entry) { Hear(entry); });
@@ -80,6 +71,9 @@ void Session::RunFrames(int count)
     for (int frame = 0; frame < count; ++frame) {
         runtime->Step(FrameTime);
         CheckLog();
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 
@@ -154,6 +148,15 @@ void Session::Hear(const LogEntry& entry)
     if (entry.level >= LogLevel::Error && !unexpected && std::ranges::none_of(allowed, excuses)) {
         unexpected = entry.message;
     }
+}
+
+fs::path MakeTemporaryFolder(std::string_view prefix)
+{
+    std::string name = fs::temp_directory_path() / fmt::format("{}-XXXXXX", prefix);
+    if (mkdtemp(name.data()) == nullptr) {
+        throw Failure("no temporary folder can be made");
+    }
+    return name;
 }
 
 Vec2i ParseSize(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,8 @@ public:
     Random random;
     /// The scripts being run, the outermost first.
     std::vector<std::filesystem::path> scripts;
+    /// Called after each frame that a command runs, when set.
+    std::function<void()> afterFrame;
 
 private:
     void Hear(const LogEntry& entry);
@@ -86,6 +89,9 @@ private:
     std::optional<std::string> unexpected;
     std::optional<Vec2> finger;
 };
+
+/// A new, empty folder in the system's temporary one. Throws `Failure`.
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix);
 
 /// Reads "1280x720". Throws `Failure`.
 Vec2i ParseSize(std::string_view text);

@@ -149,6 +149,7 @@ private:
     Handle<Audio::AudioSystem> audio;
     Handle<BattleViewSystem> battleViewSystem;
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
+    Handle<SaveSystem> saveSystem;
     Handle<ChessPieceMenuView> chessPieceMenuView;
     Handle<SaveSystem> saveSystem;
 

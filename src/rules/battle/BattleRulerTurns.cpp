@@ -14,6 +14,7 @@
 #include "rules/battle/BattleRulerBase.h"
 #include "rules/battle/BattleSubRuler.h"
 #include "shell/audio/AudioSystem.h"
+#include "shell/saves/SaveSystem.h"
 #include "world/tiles/BoardObjectTile.h"
 
 namespace VEXO::Castellune {
@@ -165,6 +166,10 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
 
     isWon = true;
     currentBattleState = true;
+    // A battle without a crown changes no item that the autosave watches, and its end takes a while to show.
+    if (saveSystem) {
+        saveSystem->SaveAtEndOfFrame();
+    }
     playerUI->SetActive(false);
     if (battleType != BattleMode::Hunt) {
         co_await Seconds(PauseAfterWin);

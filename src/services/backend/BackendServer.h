@@ -28,12 +28,7 @@ public:
     /// The reply's text as it came.
     RequestStream<std::string> ExecuteAction(const BackendAction& action, ProgressReporter progress = {}) const;
 
-private:
-    using DataDecoder = std::function<void(const Value&)>;
-
-    HttpRequest IssueRequest(const BackendAction& action) const;
-    static BackendErrorDictionary ReadReply(const HttpReply& reply, bool needsData, const DataDecoder& decodeData);
-
+    /// Reads a reply as an action's stream does.
     template <class T>
     static BackendResponse<T> DeserializeResponse(const HttpReply& reply)
     {
@@ -42,6 +37,12 @@ private:
         response.errors = ReadReply(reply, NeedsData, [&response](const Value& data) { Decode(data, response.data); });
         return response;
     }
+
+private:
+    using DataDecoder = std::function<void(const Value&)>;
+
+    HttpRequest IssueRequest(const BackendAction& action) const;
+    static BackendErrorDictionary ReadReply(const HttpReply& reply, bool needsData, const DataDecoder& decodeData);
 
     std::string actionURL;
 };

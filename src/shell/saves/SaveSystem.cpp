@@ -70,6 +70,25 @@ void SaveSystem::Save()
     SaveAll(Ask::OncePerFrame);
 }
 
+void SaveSystem::SaveAtEndOfFrame()
+{
+    if (!std::exchange(saveDueAtEndOfFrame, true)) {
+        Start(SaveWhenFrameEnds());
+    }
+}
+
+Routine SaveSystem::SaveWhenFrameEnds()
+{
+    // Also when the routine is stopped, so that a later request starts another.
+    const Finally done([self = Handle(this)] {
+        if (self) {
+            self->saveDueAtEndOfFrame = false;
+        }
+    });
+    co_await EndOfFrame{};
+    SaveAll(Ask::Again);
+}
+
 void SaveSystem::SaveAll(Ask ask)
 {
     // The persister is asked first because callback receivers write into the current profile too.

@@ -34,6 +34,9 @@ public:
 
     /// Asks each saver at most once a frame. One that throws is logged and keeps its previous entry.
     void Save();
+    /// Asks every saver again once this frame's work is done: for a change that no watched item shows, and that might
+    /// come after the frame's first save.
+    void SaveAtEndOfFrame();
     /// Reads the stored record again, dropping what was only in memory.
     void Load();
     /// Whether a saver is being loaded right now, so that the state of the game may be half restored.
@@ -68,6 +71,7 @@ private:
 
     bool IsOn() const { return IsEnabled() && settings->enabled; }
     void SaveAll(Ask ask);
+    Routine SaveWhenFrameEnds();
     void AutoSave(AutoSavePolicy occasion, const char* heading, Ask ask);
     bool LoadsOnRegister(const ISaver& saver) const;
     void Trace(std::string message) const;
@@ -78,6 +82,7 @@ private:
     std::vector<Handle<ISaver>> savers;
     std::map<std::string, Handle<ISaver>> saverMap;
     int loadsUnderWay = 0;
+    bool saveDueAtEndOfFrame = false;
 };
 
 constexpr std::string_view EnumNames(SaveSystem::AutoSavePolicy)

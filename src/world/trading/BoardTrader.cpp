@@ -9,6 +9,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/renderers/ParticleSystem.h"
 #include "legacy/tweens/AnimationUtils.h"
+#include "shell/saves/SaveSystem.h"
 #include "world/inventory/InventorySystem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
 
@@ -39,6 +40,7 @@ void BoardTrader::Describe(TypeBuilder<BoardTrader>& type)
     type.Base<Component>()
         .Inject(&BoardTrader::inventorySystem)
         .Inject(&BoardTrader::boardPieceItemSystem)
+        .InjectOptional(&BoardTrader::saveSystem)
         .Field("tradeCount", &BoardTrader::tradeCount)
         .Field("tradeMultiplicity", &BoardTrader::tradeMultiplicity)
         .Field("tradeFailureCount", &BoardTrader::tradeFailureCount)
@@ -94,6 +96,11 @@ Routine BoardTrader::Trade()
     });
     ++tradeCount;
     Exchange();
+    // A trade that takes nothing, such as a gate that only looks at the crowns, changes no item that the autosave
+    // watches.
+    if (saveSystem) {
+        saveSystem->SaveAtEndOfFrame();
+    }
     if (paymentRoot) {
         co_await TradePaymentAnimation();
     }

@@ -13,7 +13,8 @@ class ParticleSystem;
 
 namespace VEXO {
 class InventorySystem;
-}
+class SaveSystem;
+}  // namespace VEXO
 
 namespace VEXO::Castellune {
 
@@ -79,6 +80,7 @@ private:
     Routine RegrowGoods();
 
     Handle<InventorySystem> inventorySystem;
+    Handle<SaveSystem> saveSystem;
     int tradeCount = 0;
     int tradeMultiplicity = std::numeric_limits<int>::max();
     int tradeFailureCount = 0;

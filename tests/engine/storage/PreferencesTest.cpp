@@ -1,5 +1,10 @@
+#include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "engine/base/Text.h"
@@ -9,6 +14,72 @@
 using namespace engine;
 
 namespace {
+
+namespace fs = std::filesystem;
+
+/// Files may not grow past a size, as on a disk that is full. A write past it fails instead of ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit old{};
+    void (*oldHandler)(int);
+};
+
+/// The folder and its files may be read but not changed, even by an administrator, who could otherwise write anyway.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder(std::move(folder))
+    {
+        Capabilities(false);
+        for (const auto& entry : fs::directory_iterator(this->folder)) {
+            fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        }
+        fs::permissions(this->folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder()
+    {
+        Capabilities(true);
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+        }
+    }
+
+private:
+    /// Only this thread's effective set changes, and what it may raise again stays.
+    static void Capabilities(bool overriding)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+        syscall(SYS_capget, &header, data.data());
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            const std::uint32_t bit = 1U << (capability % 32);
+            auto& effective = data[static_cast<std::size_t>(capability / 32)].effective;
+            effective = overriding ? effective | (data[static_cast<std::size_t>(capability / 32)].permitted & bit)
+                                   : effective & ~bit;
+        }
+        syscall(SYS_capset, &header, data.data());
+    }
+
+    fs::path folder;
+};
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -91,6 +162,49 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndTriedAgain)
     RunFrames();
     Crash();
     EXPECT_EQ(GetPreferences().All(), (Preferences::Entries{{"b", "new"}}));
+}
+
+TEST_F(PreferencesTest, AFullDiskIsLoggedAndKeepsTheOldFile)
+{
+    const Preferences::Entries old = {{"save", "old"}};
+    Store(old);
+    Restart();
+    std::uintmax_t largest = 0;
+    for (const auto& entry : fs::directory_iterator(DataFolder())) {
+        largest = std::max(largest, entry.file_size());
+    }
+    {
+        const FileSizeLimit full(largest + 1024);
+        Store({{"save", std::string(1 << 20, 'n')}});
+        RunFrames(3);
+        EXPECT_EQ(CountLogged("cannot be written"), 1);
+        EXPECT_TRUE(TakeError("cannot be written"));
+        EXPECT_EQ(GetPreferences().Get("save").size(), 1U << 20);
+        Crash();
+    }
+    EXPECT_EQ(GetPreferences().All(), old);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsLoggedAndKeepsTheOldFile)
+{
+    const Preferences::Entries old = {{"save", "old"}, {"name", "Ada"}};
+    Store(old);
+    Restart();
+    {
+        const ReadOnlyFolder locked(DataFolder());
+        Crash();
+        EXPECT_EQ(GetPreferences().All(), old);
+        GetPreferences().Set("save", "new");
+        RunFrames(3);
+        EXPECT_TRUE(TakeError("cannot be written"));
+        EXPECT_EQ(GetPreferences().Get("save"), "new");
+        Restart();
+        EXPECT_EQ(GetPreferences().All(), old);
+    }
+    GetPreferences().Set("save", "new");
+    Restart();
+    EXPECT_EQ(GetPreferences().Get("save"), "new");
+    EXPECT_FALSE(fs::exists(File() + ".unreadable-1"));
 }
 
 TEST_F(PreferencesTest, EveryUnreadableFileIsKeptAside)
