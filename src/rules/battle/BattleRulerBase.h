@@ -149,7 +149,6 @@ private:
     Handle<Audio::AudioSystem> audio;
     Handle<BattleViewSystem> battleViewSystem;
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
-    Handle<SaveSystem> saveSystem;
     Handle<ChessPieceMenuView> chessPieceMenuView;
     Handle<SaveSystem> saveSystem;
 
