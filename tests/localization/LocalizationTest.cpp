@@ -137,6 +137,16 @@ TEST_F(LocalizationTest, UntypedLookupsAskTheValueTypesInTheOrderOfTheirPlugins)
     EXPECT_EQ(Texts().Get<std::string>("Numbers.4"), "four");
 }
 
+TEST_F(LocalizationTest, EachValueTypeOffersAFreshBundleOfItsOwnKind)
+{
+    auto& container = engine::GetScenes().Persistent().GetContainer();
+    auto& text = container.Resolve<LocalizationBundle<std::string>>();
+    EXPECT_NE(dynamic_cast<LocalizationTextBundle*>(&text), nullptr);
+    EXPECT_NE(&container.Resolve<LocalizationBundle<std::string>>(), &text);
+    EXPECT_NE(dynamic_cast<LocalizationSpriteBundle*>(&container.Resolve<LocalizationBundle<Asset<Sprite>>>()),
+              nullptr);
+}
+
 TEST_F(LocalizationTest, ATypeManagerKeepsWhatEachLocaleWasGiven)
 {
     LocalizationTextManager manager;

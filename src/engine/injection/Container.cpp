@@ -52,6 +52,11 @@ void Container::BindLazy(std::type_index type, std::function<std::unique_ptr<Obj
     bindings[type] = {nullptr, std::move(make)};
 }
 
+void Container::BindPerRequest(std::type_index type, std::function<std::unique_ptr<Object>()> make)
+{
+    bindings[type] = {nullptr, std::move(make), true};
+}
+
 void Container::Merge(Container& other)
 {
     Unmerge(other);
@@ -92,6 +97,9 @@ Object* Container::TryResolve(std::type_index type)
     auto* holder = const_cast<Container*>(Holder(type));
     if (holder == nullptr) {
         return nullptr;
+    }
+    if (const Binding& binding = holder->bindings[type]; binding.perRequest) {
+        return &holder->Own(binding.make());
     }
     if (const auto make = holder->bindings[type].make) {
         // Bound before it is injected, so that two lazy services can ask for each other.

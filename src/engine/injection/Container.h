@@ -50,6 +50,8 @@ public:
         BindLazy(typeid(T), [] { return std::unique_ptr<Object>(new Concrete()); });
     }
     void BindLazy(std::type_index type, std::function<std::unique_ptr<Object>()> make);
+    /// Makes a new object for each request, injected, which lives as long as the container.
+    void BindPerRequest(std::type_index type, std::function<std::unique_ptr<Object>()> make);
 
     template <class T>
     void Unbind()
@@ -92,6 +94,7 @@ private:
     struct Binding {
         Handle<Object> instance;
         std::function<std::unique_ptr<Object>()> make;
+        bool perRequest = false;
     };
 
     Object& Own(std::unique_ptr<Object> instance);

@@ -27,12 +27,15 @@ void LocalizationSystem::InstallBindings(Container& container)
 }
 
 void LocalizationSystem::Install(std::shared_ptr<ILocalizationTypeManager> manager, std::type_index boundAs,
+                                 std::type_index bundleAs,
                                  const std::vector<LocalizationModuleManager::Parser>& parsers)
 {
     const Handle<ILocalizationTypeManager> offered = manager.get();
     localizationManager->RegisterLocalizationManager(std::move(manager));
     if (offered) {
-        object().GetScene()->GetContainer().Bind(boundAs, *offered);
+        Container& container = object().GetScene()->GetContainer();
+        container.Bind(boundAs, *offered);
+        container.BindPerRequest(bundleAs, [bundle = &offered->LocalizationBundleType()] { return bundle->Create(); });
     }
     for (const auto& parser : parsers) {
         localizationBundleManager->RegisterBundleParser(parser);

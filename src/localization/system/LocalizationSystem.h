@@ -36,8 +36,9 @@ public:
     LocalizationSystem() { creationOrder = CreationOrder; }
 
     void InstallBindings(Container& container) override;
-    /// Binds the manager as `boundAs`, and registers it and the parsers.
-    void Install(std::shared_ptr<ILocalizationTypeManager> manager, std::type_index boundAs,
+    /// Binds the manager as `boundAs` and its kind of bundle, a new one for each request, as `bundleAs`; and
+    /// registers the manager and the parsers.
+    void Install(std::shared_ptr<ILocalizationTypeManager> manager, std::type_index boundAs, std::type_index bundleAs,
                  const std::vector<LocalizationModuleManager::Parser>& parsers);
 
 private:
@@ -62,8 +63,9 @@ public:
     const Type& LocalizationTypeManagerType() const override { return TypeOf<Manager>(); }
     void SetUp(LocalizationSystem& system) override
     {
-        system.Install(std::make_shared<Manager>(), typeid(LocalizationTypeManager<typename Manager::ValueType>),
-                       {std::make_shared<Parsers>()...});
+        using ValueType = typename Manager::ValueType;
+        system.Install(std::make_shared<Manager>(), typeid(LocalizationTypeManager<ValueType>),
+                       typeid(LocalizationBundle<ValueType>), {std::make_shared<Parsers>()...});
     }
 };
 

@@ -67,6 +67,16 @@ TEST_F(ContainerTest, ALazyServiceIsMadeOnceWhenFirstAskedForAndMayNeedAnother)
     EXPECT_EQ(Calendar::made, 1);
 }
 
+TEST_F(ContainerTest, APerRequestBindingMakesAnInjectedObjectForEachRequest)
+{
+    Root().BindLazy<Calendar>();
+    Root().BindPerRequest(typeid(Clock), [] { return std::make_unique<Clock>(); });
+    Clock& first = Root().Resolve<Clock>();
+    Clock& second = Root().Resolve<Clock>();
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(second.calendar.get(), &Root().Resolve<Calendar>());
+}
+
 TEST_F(ContainerTest, BindingsMadeLaterReachNewCopiesAndTheOwnedServicesTick)
 {
     Scene& scene = LoadScene("objects: [{ name: Original, active: false, components: { ContainerTest.Reader: {} } }]");
