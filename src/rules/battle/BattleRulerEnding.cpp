@@ -108,7 +108,7 @@ Routine BattleRulerBase::TurnEnnemiesIntoCoins()
     co_await last;
     // Nothing else may be saved before the child walks on, and the coins must not be lost to a crash meanwhile.
     if (!coins.empty()) {
-        saveSystem->Save();
+        saveSystem->SaveAtEndOfFrame();
     }
 }
 

@@ -167,9 +167,7 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
     isWon = true;
     currentBattleState = true;
     // A battle without a crown changes no item that the autosave watches, and its end takes a while to show.
-    if (saveSystem) {
-        saveSystem->SaveAtEndOfFrame();
-    }
+    saveSystem->SaveAtEndOfFrame();
     playerUI->SetActive(false);
     if (battleType != BattleMode::Hunt) {
         co_await Seconds(PauseAfterWin);
