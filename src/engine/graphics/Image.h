@@ -35,7 +35,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
-class Image {
+/// Held by `std::shared_ptr`, which lets a cache see when the image is gone.
+class Image : public std::enable_shared_from_this<Image> {
 public:
     /// These two throw `FormatError`. `Decode` reads PNG, JPEG and the other common formats.
     static std::shared_ptr<const Image> FromSvg(std::string text, Vec2 size);

@@ -9,17 +9,25 @@
 namespace engine {
 namespace {
 
-constexpr int GreatestPageSide = 4096;
-constexpr std::size_t MostPages = 2;
+/// One page holds what a chunk shows at 1280×720, and a larger screen takes more. On a software renderer every page
+/// lives in the program's own memory, four bytes a pixel, so pages are kept small.
+constexpr int GreatestPageSide = 2048;
+constexpr std::size_t MostPages = 8;
 /// A picture with a side longer than this share of a page gets a texture of its own.
-constexpr int PageShare = 4;
-constexpr std::size_t MostOwnPixels = 16'000'000;
+constexpr int PageShare = 2;
+constexpr int GreatestOwnSide = 4096;
+/// Pictures with textures of their own are kept while they take no more than about one full-screen background, so
+/// that the loading screen is ready for the next chunk. Beyond that, those shown longest ago go first.
+constexpr std::size_t MostOwnPixels = 2'000'000;
 constexpr std::int64_t HurriedPixelsPerFrame = 400'000;
 constexpr int Frame = 2;
 constexpr int ShelfStep = 16;
 constexpr int LowestLevel = -10;
 /// A picture that has not been shown for this many frames no longer earns the atlas another page.
 constexpr std::int64_t StaleFrames = 150;
+/// The pages start afresh once this share of what they hold belongs to images that are gone, as after a change of
+/// chunk. Only what is still shown is then rasterised again, which is little beside what the new chunk needs anyway.
+constexpr std::size_t GoneShare = 3;
 /// Small pictures are rasterised a little larger than shown, which keeps them crisp between two pixels.
 constexpr float SmallSide = 200.0F;
 constexpr float Oversampling = 1.25F;
@@ -77,24 +85,23 @@ Bitmap PrepareForSmoothing(const Bitmap& bitmap, int frame)
 }
 
 Atlas::Atlas(SDL_Renderer& renderer)
-    : renderer(renderer), pageSide(GreatestPageSide), white(std::make_shared<WhiteImage>())
+    : renderer(renderer),
+      pageSide(GreatestPageSide),
+      greatestSide(GreatestOwnSide),
+      white(std::make_shared<WhiteImage>())
 {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     if (info.max_texture_width > 0) {
-        pageSide = std::min({pageSide, info.max_texture_width, info.max_texture_height});
+        greatestSide = std::min({greatestSide, info.max_texture_width, info.max_texture_height});
+        pageSide = std::min(pageSide, greatestSide);
     }
 }
 
 void Atlas::BeginFrame(bool hurried)
 {
-    std::size_t ownPixels = 0;
-    for (const auto& [key, entry] : entries) {
-        ownPixels += entry.ownPixels;
-    }
-    if (ownPixels > MostOwnPixels) {
-        std::erase_if(entries, [this](const auto& item) { return item.second.own && item.second.lastFrame != frame; });
-    }
+    ForgetTheGone();
+    FreeOwnTextures();
     ++frame;
     pixelBudget = hurried ? HurriedPixelsPerFrame : std::numeric_limits<std::int64_t>::max();
 }
@@ -124,7 +131,7 @@ int Atlas::LevelFor(const Image& image, float scale) const
 {
     const float side = std::max(image.size.x, image.size.y);
     const float wanted = scale * side < SmallSide ? scale * Oversampling : scale;
-    const float greatest = std::min(image.greatestScale, static_cast<float>(pageSide - 2 * Frame) / side);
+    const float greatest = std::min(image.greatestScale, static_cast<float>(greatestSide - 2 * Frame) / side);
     // A scale that is a level but for rounding must not go up to the next.
     constexpr float Slack = 0.02F;
     return std::min(std::max(CeilToInt(LevelOf(wanted) - Slack), LowestLevel), FloorToInt(LevelOf(greatest)));
@@ -151,11 +158,14 @@ Atlas::Entry* Atlas::Add(Key key, const Image& image)
     const int pixelCount = framedSize.x * framedSize.y;
 
     Entry entry;
+    if (auto held = image.weak_from_this(); !held.expired()) {
+        entry.image = std::move(held);
+    }
+    entry.pixels = pixelCount;
     Vec2i corner;
     Vec2 textureSize = framedSize;
     if (std::max(size.x, size.y) > pageSide / PageShare) {
         entry.own = MakeTexture(framedSize);
-        entry.ownPixels = pixelCount;
         entry.slot.texture = entry.own.get();
     } else if (const auto place = Reserve(framedSize)) {
         corner = place->next;
@@ -204,6 +214,43 @@ std::optional<Atlas::Shelf> Atlas::Reserve(Vec2i size)
     const Shelf place = *shelf;
     shelf->next.x += size.x;
     return place;
+}
+
+void Atlas::ForgetTheGone()
+{
+    const auto isGone = [](const Entry& entry) { return entry.image && entry.image->expired(); };
+    std::erase_if(entries, [&](const auto& item) { return item.second.own && isGone(item.second); });
+    std::size_t held = 0;
+    std::size_t gone = 0;
+    for (const auto& [key, entry] : entries) {
+        held += entry.pixels;
+        gone += isGone(entry) ? entry.pixels : 0;
+    }
+    if (gone > 0 && gone * GoneShare >= held) {
+        Clear();
+    }
+}
+
+void Atlas::FreeOwnTextures()
+{
+    std::size_t ownPixels = 0;
+    std::vector<std::map<Key, Entry>::iterator> unseen;
+    for (auto item = entries.begin(); item != entries.end(); ++item) {
+        if (item->second.own) {
+            ownPixels += item->second.pixels;
+            if (item->second.lastFrame != frame) {
+                unseen.push_back(item);
+            }
+        }
+    }
+    std::ranges::sort(unseen, {}, [](const auto& item) { return item->second.lastFrame; });
+    for (const auto& item : unseen) {
+        if (ownPixels <= MostOwnPixels) {
+            break;
+        }
+        ownPixels -= item->second.pixels;
+        entries.erase(item);
+    }
 }
 
 bool Atlas::HasStaleEntries() const

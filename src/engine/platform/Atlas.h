@@ -33,7 +33,7 @@ public:
 
     explicit Atlas(SDL_Renderer& renderer);
 
-    /// Frees the large pictures that the last frame did not show, when they take too much room. A frame that is
+    /// Frees the large pictures shown longest ago, when they take too much room. A frame that is
     /// `hurried` soon stops rasterising what it already has at some other size.
     void BeginFrame(bool hurried);
     /// The image for showing at `scale` screen pixels to each of its own; null is plain white. Gives nothing when the
@@ -49,7 +49,9 @@ private:
         Slot slot;
         /// Set for a picture too large to share a page.
         Texture own;
-        std::size_t ownPixels = 0;
+        /// Empty for an image that no `std::shared_ptr` holds, which is never taken for gone.
+        std::optional<std::weak_ptr<const Image>> image;
+        std::size_t pixels = 0;
         std::int64_t lastFrame = 0;
     };
 
@@ -66,10 +68,16 @@ private:
     /// not been shown for a while.
     std::optional<Shelf> Reserve(Vec2i size);
     bool HasStaleEntries() const;
+    /// Frees the textures of images that are gone, and starts the pages afresh when they hold many.
+    void ForgetTheGone();
+    /// Keeps the large pictures that were shown last, and what the last frame showed.
+    void FreeOwnTextures();
     Texture MakeTexture(Vec2i size) const;
 
     SDL_Renderer& renderer;
     int pageSide;
+    /// Of a picture with a texture of its own.
+    int greatestSide;
     std::shared_ptr<const Image> white;
     std::vector<Texture> pages;
     std::vector<Shelf> shelves;

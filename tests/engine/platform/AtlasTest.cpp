@@ -7,14 +7,33 @@ using namespace engine;
 
 namespace {
 
-/// A thousand pixels on a side: sixteen fill a page.
+/// A thousand pixels on a side: four fill a page.
 class Square final : public Image {
 public:
     Square() : Image(Vec2(1000.0F), 1.0F) {}
-    Bitmap Rasterize(Vec2i pixels) const override { return Bitmap(pixels, {200, 100, 50, 255}); }
+    Bitmap Rasterize(Vec2i pixels) const override
+    {
+        ++rasterized;
+        return Bitmap(pixels, {200, 100, 50, 255});
+    }
+
+    mutable int rasterized = 0;
 };
 
-constexpr int PageFull = 16;
+constexpr int PageFull = 4;
+
+/// As large as a background that covers the screen, too large to share a page.
+class Background final : public Image {
+public:
+    Background() : Image(Vec2(1680.0F, 960.0F), 1.0F) {}
+    Bitmap Rasterize(Vec2i pixels) const override
+    {
+        ++rasterized;
+        return Bitmap(pixels, {20, 40, 80, 255});
+    }
+
+    mutable int rasterized = 0;
+};
 
 class AtlasTest : public EngineTest {
 protected:
@@ -41,7 +60,7 @@ protected:
 
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
-    std::vector<std::shared_ptr<const Image>> squares;
+    std::vector<std::shared_ptr<const Square>> squares;
 };
 
 TEST_F(AtlasTest, TakesAnotherPageOnlyForWhatIsStillShown)
@@ -63,6 +82,49 @@ TEST_F(AtlasTest, TakesAnotherPageOnlyForWhatIsStillShown)
     EXPECT_FALSE(stale.Find(squares.back().get(), 1.0F)) << "the atlas asks to be cleared first";
     stale.Clear();
     EXPECT_EQ(stale.Find(squares.back().get(), 1.0F)->texture, first) << "and then uses its first page again";
+}
+
+TEST_F(AtlasTest, StartsAfreshWhenMostOfWhatItHoldsIsGone)
+{
+    Atlas atlas(*renderer);
+    SDL_Texture* first = Show(atlas, PageFull);
+    squares.erase(squares.begin() + 1, squares.begin() + PageFull);
+    EXPECT_EQ(Show(atlas, 2), first) << "a new picture takes the room of those that are gone, not a second page";
+
+    // One gone of four is not worth rasterising the rest again.
+    while (squares.size() < PageFull) {
+        squares.push_back(std::make_shared<Square>());
+    }
+    squares.front()->rasterized = 0;
+    Atlas kept(*renderer);
+    Show(kept, PageFull);
+    squares.pop_back();
+    Show(kept, PageFull - 1);
+    EXPECT_EQ(squares.front()->rasterized, 1);
+}
+
+TEST_F(AtlasTest, KeepsTheLargePictureShownLastAndFreesTheOthers)
+{
+    Atlas atlas(*renderer);
+    const auto show = [&](const Image* image) {
+        atlas.BeginFrame(false);
+        if (image != nullptr) {
+            ASSERT_TRUE(atlas.Find(image, 1.0F));
+        }
+    };
+    Background home;
+    Background loading;
+    show(&home);
+    show(&loading);
+    for (int frame = 0; frame < 200; ++frame) {
+        show(nullptr);
+    }
+    show(&loading);
+    EXPECT_EQ(loading.rasterized, 1) << "one full-screen picture is kept for when it is shown again";
+    show(&home);
+    EXPECT_EQ(home.rasterized, 2) << "two would take too much memory";
+    show(&home);
+    EXPECT_EQ(home.rasterized, 2);
 }
 
 }  // namespace
