@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/pieces/SavedBoardPiece.h"
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 
 namespace VEXO::Castellune {
 

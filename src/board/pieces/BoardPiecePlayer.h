@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/pieces/SavedBoardPiece.h"
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 
 namespace VEXO::Castellune {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/Fwd.h"
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 
 namespace VEXO::Castellune {
 

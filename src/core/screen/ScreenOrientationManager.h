@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/scenes/SceneField.h"
 #include "engine/platform/Device.h"
-#include "shell/scenes/SceneField.h"
 
 namespace VEXO {
 

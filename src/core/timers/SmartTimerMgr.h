@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "core/injection/ServiceInstaller.h"
 #include "core/timers/SmartTimer.h"
-#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO {
 

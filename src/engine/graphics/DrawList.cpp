@@ -154,11 +154,6 @@ void DrawList::AddSliced(const Sprite& sprite, Rect rect, const Mat4& toWorld, C
     AddShape(PictureOf(&sprite), grid, indices, toWorld, unitsPerPixel * enlargement);
 }
 
-void DrawList::AddTiled(const Sprite& sprite, Rect rect, const Mat4& toWorld, Color color, float unitsPerPixel)
-{
-    AddQuad(&sprite, rect, toWorld, color, Rect::FromMinMax({}, rect.Size() / (sprite.PixelSize() * unitsPerPixel)));
-}
-
 void DrawList::AddTriangles(const Sprite* sprite, std::span<const Vertex> corners, std::span<const int> indices,
                             const Mat4& toWorld)
 {

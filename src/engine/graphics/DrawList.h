@@ -47,8 +47,6 @@ public:
     void AddQuad(const Sprite* sprite, Rect rect, const Mat4& toWorld, Color color, Rect uv = WholePicture);
     /// A nine-slice whose borders are `unitsPerPixel` local units for each of their pixels, or less when they must.
     void AddSliced(const Sprite& sprite, Rect rect, const Mat4& toWorld, Color color, float unitsPerPixel);
-    /// Repeated from the lower left corner of `rect`.
-    void AddTiled(const Sprite& sprite, Rect rect, const Mat4& toWorld, Color color, float unitsPerPixel);
     /// Three indices for each triangle.
     void AddTriangles(const Sprite* sprite, std::span<const Vertex> corners, std::span<const int> indices,
                       const Mat4& toWorld);

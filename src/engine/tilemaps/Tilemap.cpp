@@ -56,13 +56,6 @@ void Tilemap::RefreshTile(Vec3i cell)
     }
 }
 
-void Tilemap::RefreshAllTiles()
-{
-    for (auto& [position, cell] : cells) {
-        cell.data.reset();
-    }
-}
-
 const TileData* Tilemap::GetTileData(Vec3i cell) const
 {
     const Cell* resolved = Resolve(cell);

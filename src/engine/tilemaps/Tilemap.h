@@ -36,7 +36,6 @@ public:
     void SetTile(Vec3i cell, Asset<Tile> tile);
     void ClearAllTiles();
     void RefreshTile(Vec3i cell);
-    void RefreshAllTiles();
 
     /// Null for an empty cell.
     const TileData* GetTileData(Vec3i cell) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/EventSystem.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/runtime/Time.h"
 
@@ -95,12 +94,6 @@ void InputField::Change(std::string value, std::size_t newCursor)
     if (changed) {
         onValueChanged.Raise(text);
     }
-}
-
-void InputField::Focus()
-{
-    GetEventSystem().SetSelected(&object());
-    OnSelect();
 }
 
 void InputField::OnSelect()

@@ -19,7 +19,6 @@ public:
     /// Drops control characters and what is over the limit. Raises `onValueChanged` on a change.
     void SetText(std::string value);
     bool IsFocused() const { return focused; }
-    void Focus();
 
     void OnSelect() override;
     void OnDeselect() override;

@@ -162,14 +162,6 @@ Rect RectTransform::LocalRect() const
     return rect;
 }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const
-{
-    const Vec2 min = LocalRect().Min();
-    const Vec2 max = rect.Max();
-    const auto corner = [this](float x, float y) { return transform().ToWorld({x, y, 0.0F}); };
-    return {corner(min.x, min.y), corner(min.x, max.y), corner(max.x, max.y), corner(max.x, min.y)};
-}
-
 Rect RectTransform::WorldRect() const
 {
     const Rect local = LocalRect();

@@ -1,7 +1,6 @@
 // The rectangle of a widget, in canvas units with y up.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/math/Shapes.h"
@@ -75,8 +74,6 @@ public:
     void SetSize(Axis axis, float length);
     /// In the object's own space, where the pivot is the origin.
     Rect LocalRect() const;
-    /// Clockwise from the lower left.
-    std::array<Vec3, 4> WorldCorners() const;
     Rect WorldRect() const;
     bool Contains(Vec3 worldPoint) const;
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "core/injection/ServiceInstaller.h"
 #include "guidance/beacons/BeaconSystemSettings.h"
-#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO::AssistMode {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Engine.h"
-#include "shell/scenes/SceneField.h"
+#include "core/scenes/SceneField.h"
 
 namespace engine {
 class Button;

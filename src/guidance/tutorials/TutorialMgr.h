@@ -1,8 +1,8 @@
 // Runs one lesson at a time, and lends it the scene's pointing hand.
 #pragma once
 
+#include "core/injection/ServiceInstaller.h"
 #include "guidance/tutorials/TutorialBase.h"
-#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO::Castellune::Tutorial {
 

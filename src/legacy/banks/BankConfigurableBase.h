@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/serialization/Serializors.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "legacy/banks/BankBase.h"
 #include "legacy/config/ConfigCodec.h"
 #include "legacy/factories/ConfigFactories.h"
-#include "shell/storage/Serializors.h"
 
 /// A bank of `T`s, each configured from a JSON text that holds one record of the registered type `U`.
 template <class T, class U>

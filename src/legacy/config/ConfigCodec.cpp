@@ -1,7 +1,7 @@
 #include "legacy/config/ConfigCodec.h"
 
+#include "core/serialization/AnyRecord.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "shell/storage/AnyRecord.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/serialization/Serializors.h"
 #include "legacy/factories/FactoryRegister.h"
-#include "shell/storage/Serializors.h"
 
 using ConfigurableList = std::vector<engine::Handle<IConfigurable>>;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/serialization/ISerializor.h"
 #include "engine/network/Http.h"
-#include "shell/storage/ISerializor.h"
 
 /// A download that fails is logged and calls nobody. Any callback may be empty.
 class DownloadMgr : public engine::Component {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Engine.h"
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 
 namespace engine {
 class CameraBrain;

@@ -1,8 +1,8 @@
 // The object renderers of pieces that are drawn as a figure.
 #pragma once
 
+#include "core/injection/ServiceInstaller.h"
 #include "presentation/renderers/BoardObjectRenderer.h"
-#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO::Castellune {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/injection/ServiceInstaller.h"
 #include "localization/localizers/Localizer.h"
 #include "rules/battle/BattleMode.h"
-#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO::Audio {
 class AudioEvent;

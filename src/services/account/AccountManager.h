@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "core/serialization/ISerializor.h"
 #include "services/account/Account.h"
 #include "services/backend/BackendServer.h"
 #include "shell/storage/IDataStorage.h"
-#include "shell/storage/ISerializor.h"
 
 namespace VEXO::Dorivaridazur {
 class LocaleManager;

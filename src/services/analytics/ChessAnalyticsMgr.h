@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 
 namespace VEXO {
 class InventorySystem;

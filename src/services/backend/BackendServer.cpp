@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "core/serialization/Serializors.h"
 #include "engine/base/Text.h"
-#include "shell/storage/Serializors.h"
 
 namespace VEXO::Castellune::Backend {
 namespace {

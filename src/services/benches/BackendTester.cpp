@@ -1,8 +1,8 @@
 #include "services/benches/BackendTester.h"
 
+#include "core/serialization/Serializors.h"
 #include "engine/base/Text.h"
 #include "services/account/AccountActions.h"
-#include "shell/storage/Serializors.h"
 
 namespace VEXO::Castellune::Backend::Testing {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/serialization/ISerializor.h"
 #include "services/account/Account.h"
 #include "services/backend/BackendServer.h"
-#include "shell/storage/ISerializor.h"
 
 namespace VEXO::Castellune::Backend::Testing {
 

@@ -1,12 +1,12 @@
 #include "services/crashes/CrashReporting.h"
 
+#include "core/serialization/Serializors.h"
 #include "engine/platform/Device.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "legacy/text/PrefMgr.h"
 #include "services/crashes/CrashNotification.h"
 #include "shell/boot/BuildEnv.h"
 #include "shell/debug/LogConsole.h"
-#include "shell/storage/Serializors.h"
 
 namespace VEXO {
 

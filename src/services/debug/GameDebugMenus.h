@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/scenes/SceneField.h"
 #include "engine/scenes/Scenes.h"
 #include "shell/debug/Debugger.h"
-#include "shell/scenes/SceneField.h"
 
 namespace engine {
 class Button;

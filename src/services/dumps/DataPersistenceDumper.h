@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 #include "shell/storage/IDataStorage.h"
 
 namespace VEXO {

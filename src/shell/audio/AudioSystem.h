@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/injection/ServiceInstaller.h"
 #include "shell/audio/AudioEvent.h"
-#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO::Audio {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/scenes/SceneField.h"
 #include "shell/saves/SaveSystem.h"
-#include "shell/scenes/SceneField.h"
 
 namespace engine {
 class Button;

@@ -1,10 +1,10 @@
 #include "shell/boot/StartUp.h"
 
+#include "core/serialization/Serializors.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/scenes/SceneSystem.h"
-#include "shell/storage/Serializors.h"
 
 namespace VEXO::Castellune {
 

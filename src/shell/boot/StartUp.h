@@ -1,8 +1,8 @@
 // How the program gets going: its application-wide choices, and its first real scene.
 #pragma once
 
+#include "core/scenes/SceneField.h"
 #include "engine/injection/Container.h"
-#include "shell/scenes/SceneField.h"
 
 namespace VEXO {
 class ProfileManager;

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "core/injection/ServiceInstaller.h"
 #include "engine/input/Key.h"
-#include "shell/boot/ServiceInstaller.h"
 
 namespace VEXO {
 

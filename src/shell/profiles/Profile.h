@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "core/serialization/ISerializor.h"
 #include "shell/profiles/DateTime.h"
 #include "shell/profiles/RawProfiles.h"
 #include "shell/storage/IDataStorage.h"
-#include "shell/storage/ISerializor.h"
 
 namespace VEXO {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/storage/AnyRecord.h"
+#include "core/serialization/AnyRecord.h"
 
 namespace VEXO {
 

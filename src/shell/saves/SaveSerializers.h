@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
+#include "core/serialization/ISerializor.h"
 #include "shell/saves/Save.h"
-#include "shell/storage/ISerializor.h"
 
 namespace VEXO {
 

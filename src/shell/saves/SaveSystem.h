@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 #include "shell/saves/ISaver.h"
 #include "shell/saves/Save.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/scenes/SceneField.h"
 #include "shell/scenes/SceneAsyncOperation.h"
-#include "shell/scenes/SceneField.h"
 
 namespace VEXO {
 

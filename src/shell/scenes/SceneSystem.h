@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
+#include "core/scenes/SceneField.h"
 #include "shell/scenes/InputBlocker.h"
 #include "shell/scenes/SceneAsyncOperation.h"
-#include "shell/scenes/SceneField.h"
 
 namespace VEXO {
 

@@ -1,8 +1,8 @@
 #include "shell/storage/DataStorageInstaller.h"
 
+#include "core/serialization/Serializors.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "shell/storage/DataPersistence.h"
-#include "shell/storage/Serializors.h"
 
 namespace VEXO {
 

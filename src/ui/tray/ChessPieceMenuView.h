@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 #include "shell/views/View.h"
 #include "ui/tray/ChessPieceView.h"
 

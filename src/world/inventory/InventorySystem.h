@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/injection/ServiceInstaller.h"
 #include "core/objects/IDependencies.h"
-#include "shell/boot/ServiceInstaller.h"
 #include "world/inventory/Inventory.h"
 #include "world/inventory/InventorySystemSettings.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 #include "world/items/ItemDataBase.h"
 #include "world/items/Outfit.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "board/Fwd.h"
+#include "core/injection/ServiceInstaller.h"
 #include "shell/audio/AudioSystem.h"
-#include "shell/boot/ServiceInstaller.h"
 #include "world/items/Item.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 #include "world/trading/BoardTradingSpot.h"
 
 namespace VEXO::Castellune {

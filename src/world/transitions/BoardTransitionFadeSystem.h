@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 
 namespace engine {
 class UIImage;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/scenes/SceneField.h"
+#include "core/scenes/SceneField.h"
 
 namespace VEXO {
 class Item;

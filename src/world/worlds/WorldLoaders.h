@@ -1,7 +1,7 @@
 // The two ways for content to ask for a chunk.
 #pragma once
 
-#include "shell/scenes/SceneField.h"
+#include "core/scenes/SceneField.h"
 
 namespace VEXO {
 class SceneSystem;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/boot/ServiceInstaller.h"
+#include "core/injection/ServiceInstaller.h"
 #include "shell/scenes/SceneAsyncOperation.h"
 #include "world/worlds/World.h"
 #include "world/worlds/WorldSystemSettings.h"

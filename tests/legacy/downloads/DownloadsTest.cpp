@@ -1,9 +1,9 @@
 #include <fstream>
 
+#include "core/serialization/Serializors.h"
 #include "engine/platform/Device.h"
 #include "legacy/downloads/DownloadMgr.h"
 #include "legacy/downloads/ExternalResources.h"
-#include "shell/storage/Serializors.h"
 #include "support/EngineTest.h"
 #include "support/TestServer.h"
 

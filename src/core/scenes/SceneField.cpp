@@ -1,4 +1,4 @@
-#include "shell/scenes/SceneField.h"
+#include "core/scenes/SceneField.h"
 
 #include "engine/scenes/Scenes.h"
 

@@ -1,7 +1,7 @@
-#include "shell/storage/Serializors.h"
+#include "core/serialization/Serializors.h"
 
+#include "core/serialization/AnyRecord.h"
 #include "engine/reflection/Json.h"
-#include "shell/storage/AnyRecord.h"
 
 namespace VEXO {
 namespace {

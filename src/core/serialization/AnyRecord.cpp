@@ -1,4 +1,4 @@
-#include "shell/storage/AnyRecord.h"
+#include "core/serialization/AnyRecord.h"
 
 namespace engine {
 

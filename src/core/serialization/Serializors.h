@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/storage/ISerializor.h"
+#include "core/serialization/ISerializor.h"
 
 namespace VEXO {
 
