@@ -175,6 +175,8 @@ private:
     std::string bubbleCheckSentence, bubbleCheckMateSentence, bubblePatSentence;
     Handle<AudioSource> audioSource;
     Asset<Audio::AudioEvent> battleMusic, huntMusic, choosePieceAudio, moveAudio, battleLostAudio;
+    /// Heard as the winning move stands. A hunt's ending has a sound of its own instead.
+    Asset<Audio::AudioEvent> battleWonAudio;
     /// The "Enemy" ones are heard when the child's turn begins with the king under attack.
     Asset<Audio::AudioEvent> checkAudio, checkEnemyAudio, checkMateAudio, checkMateEnemyAudio;
 
