@@ -117,6 +117,37 @@ TEST_F(AudioTest, TheDeviceGetsALoopWithoutGapsAtItsVolume)
     EXPECT_GT(std::find_if_not(start, samples.end(), isHum) - start, static_cast<int>(HalfSecond / sizeof Level));
 }
 
+TEST_F(AudioTest, CopiesOfASoundThatBeginTogetherAreHeardAsOneAndDoNotClip)
+{
+    const auto recording = DataFolder() / "recording";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const Finally reset([] { unsetenv("SDL_AUDIODRIVER"); });
+    GetAudio().OpenDevice();
+    const Asset<AudioClip> clip = LoadSource("clip: Hum").Clip();
+    int started = 0;
+    GetAudio().onPlayed.Add(nullptr, [&](const AudioClip&, float) { ++started; });
+    constexpr int Copies = 7;
+    for (int copy = 0; copy < Copies; ++copy) {
+        AudioSource::PlayAtPoint(clip, {}, 1.0F);
+    }
+    RunFrames();
+    EXPECT_EQ(started, Copies) << "each copy still counts as played";
+
+    constexpr std::size_t FifthOfASecond = 44100 * 2 / 5;
+    const auto enough = std::filesystem::file_size(recording) + FifthOfASecond;
+    for (int waits = 0; waits < 2000 && std::filesystem::file_size(recording) < enough; ++waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Restart();
+
+    const std::string bytes = ReadFile(recording).value();
+    std::vector<std::int16_t> samples(bytes.size() / sizeof Level);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof Level);
+    EXPECT_NE(std::ranges::find(samples, Level), samples.end());
+    EXPECT_LE(std::ranges::max(samples), Level + 2);
+}
+
 TEST_F(AudioTest, WithoutADeviceTheGameIsSilentButGoesOn)
 {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
