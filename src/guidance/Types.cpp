@@ -15,6 +15,7 @@
 #include "guidance/compass/BeaconCompassRenderer.h"
 #include "guidance/gestures/AnimatedHand.h"
 #include "guidance/gizmos/GuidanceGizmos.h"
+#include "guidance/map/BattlePin.h"
 #include "guidance/map/MapBeacon.h"
 #include "guidance/map/MapBeaconViewer.h"
 #include "guidance/map/MapCamera.h"
@@ -68,6 +69,7 @@ void RegisterGuidanceTypes(engine::TypeRegistry& types)
     types.Add<MapBeaconType>("MapBeaconType");
     types.Add<MapBeaconView>("MapBeaconView");
     types.Add<MapBeaconViewer>("MapBeaconViewer");
+    types.Add<BattlePin>("BattlePin");
     types.Add<MapDeanimator>("MapDeanimator");
     types.Add<MapDeanimatorPlayer>("MapDeanimatorPlayer");
     types.Add<GuidanceGizmos>("GuidanceGizmos");

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "drive/Subjects.h"
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Paths.h"
@@ -49,6 +50,7 @@ void Session::Start(std::string firstScene)
     runtime = std::make_unique<Runtime>(RuntimeOptions{folders, options.dataFolder, options.seed, calendar});
     Screen::SetSize(options.screenSize);
     GetService<VEXO::Castellune::SearchPacing>().repeatable = true;
+    ListenForSounds();
     VEXO::Castellune::StartGame(std::move(firstScene));
     RunFrames();
 }

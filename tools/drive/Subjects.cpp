@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "drive/Objects.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Text.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/Yaml.h"
@@ -13,6 +15,9 @@
 
 namespace drive {
 namespace {
+
+/// The names of the clips started since the game started or the list was emptied, the latest last.
+std::vector<std::string> heardSounds;
 
 std::optional<std::string> After(std::string_view prefix, std::string_view text)
 {
@@ -175,10 +180,20 @@ std::optional<std::string> FindStoredKey(std::string_view key)
 
 }  // namespace
 
+void ListenForSounds()
+{
+    heardSounds.clear();
+    GetAudio().onPlayed.Add(nullptr, [](const AudioClip& clip, float) { heardSounds.push_back(clip.name); });
+}
+
 Value ReadSubject(std::string_view subject)
 {
     if (subject == "scene") {
         return GetScenes().Active().Name();
+    }
+    if (subject == "heard") {
+        Value::List names(heardSounds.begin(), heardSounds.end());
+        return names;
     }
     if (const auto name = After("loaded:", subject)) {
         return GetScenes().Find(*name) != nullptr;
@@ -201,6 +216,13 @@ Value ReadSubject(std::string_view subject)
 
 void WriteSubject(std::string_view subject, const std::string& text)
 {
+    if (subject == "heard") {
+        if (text != "[]") {
+            throw Failure("heard can only be emptied, with []");
+        }
+        heardSounds.clear();
+        return;
+    }
     if (const auto pattern = After("store:", subject)) {
         // An ending names a key that is there; written as it stands, it would make a new key of its own.
         const std::optional<std::string> key =

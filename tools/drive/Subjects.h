@@ -15,6 +15,9 @@ Value ReadSubject(std::string_view subject);
 void WriteSubject(std::string_view subject, const std::string& text);
 Value CallSubject(std::string_view subject, std::span<const std::string> arguments);
 
+/// From now on, `heard` lists the sounds that the game starts. Called at each start of the game.
+void ListenForSounds();
+
 /// A text as it stands, a link as its target's path, and anything else in the manner of YAML.
 std::string Show(const Value& value);
 

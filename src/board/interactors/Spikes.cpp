@@ -5,6 +5,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "legacy/tweens/AnimationUtils.h"
 #include "presentation/animators/BoardPieceAnimator.h"
+#include "shell/audio/AudioSystem.h"
 
 namespace VEXO::Castellune {
 
@@ -39,7 +40,10 @@ void Spikes::SetState_LL(bool out)
 
 void SpikesInteractors::Describe(TypeBuilder<SpikesInteractors>& type)
 {
-    type.Base<BoardPieceInteractor>().Field("peaks", &SpikesInteractors::peaks);
+    type.Base<BoardPieceInteractor>()
+        .Inject(&SpikesInteractors::audio)
+        .Field("peaks", &SpikesInteractors::peaks)
+        .Field("pricked", &SpikesInteractors::pricked);
 }
 
 void SpikesInteractors::OnLoaded()
@@ -53,6 +57,9 @@ Routine SpikesInteractors::OnEnter(Handle<BoardPiece> piece, Handle<Board>)
     constexpr float ShrinkDuration = 0.35F;
     if (peaks->PeakIsOut()) {
         co_await Seconds(Delay);
+        if (pricked) {
+            audio->PlayEventAtCamera(pricked);
+        }
         const Handle animator = piece->Animator();
         animator->SetAgressive(true);
         co_await AnimationUtils::Scale(&piece->transform(), 1.0F, 0.0F, ShrinkDuration, Ease::QuadIn);

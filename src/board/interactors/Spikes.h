@@ -7,6 +7,11 @@ namespace engine {
 class Animator;
 }
 
+namespace VEXO::Audio {
+class AudioEvent;
+class AudioSystem;
+}  // namespace VEXO::Audio
+
 namespace VEXO::Castellune {
 
 /// Its machine has the triggers "Open" and "Close".
@@ -29,7 +34,8 @@ private:
     Handle<Animator> spikeAnimator;
 };
 
-/// Shrinks a piece that lands on raised spikes to nothing, which is how the ruler learns of it.
+/// Shrinks a piece that lands on raised spikes to nothing, which is how the ruler learns of it. The piece bumps into
+/// them with `pricked`; the rising and falling spikes are heard through their own trigger.
 class SpikesInteractors final : public BoardPieceInteractor {
 public:
     static void Describe(TypeBuilder<SpikesInteractors>& type);
@@ -39,7 +45,9 @@ public:
 private:
     void OnLoaded() override;
 
+    Handle<Audio::AudioSystem> audio;
     Handle<Spikes> peaks;
+    Asset<Audio::AudioEvent> pricked;
 };
 
 }  // namespace VEXO::Castellune

@@ -84,10 +84,17 @@ void Audio::UpdateSpeaker()
         return;
     }
     // Sounds begin only here, because callers may set the volume and the loop after they have started one.
+    std::vector<const AudioClip*> begun;
     for (Voice& voice : voices) {
         if (voice.channel) {
             speaker->Adjust(*voice.channel, voice.Volume(), voice.Loops());
         } else if (!std::exchange(voice.wasOffered, true)) {
+            // Copies of one sound that begin together, such as a row of traps, would add up to a louder one that
+            // clips; the first is heard for them all.
+            if (voice.isOneShot && std::ranges::find(begun, voice.clip.get()) != begun.end()) {
+                continue;
+            }
+            begun.push_back(voice.clip.get());
             Log::Guard([&] { voice.channel = speaker->Play(voice.clip->File(), voice.Volume(), voice.Loops()); });
         }
     }

@@ -21,6 +21,7 @@ constexpr float StrikeDuration = 0.4F / StrikeSpeedFactor;
 constexpr float StompDuration = 0.075F;
 constexpr int StrikingOrder = 60;
 constexpr int RestingOrder = 50;
+constexpr const char* CellsParameter = "Cells";
 
 /// How far from its prey a figure strikes: one cell, across its corner on a diagonal.
 float ReachAlong(Vec3 heading)
@@ -112,6 +113,10 @@ void ChessPieceAnimator::Prepare(Vec3 from, Vec3 to, float speed)
     // A figure that was frozen out of view would otherwise keep the whole turn waiting.
     ActiveAnimator(true);
     animator->SetFloat("Speed", speed);
+    // A walk over several cells is a slide, which a machine may tell by this and give its own pose and sound.
+    if (animator->HasParameter(CellsParameter)) {
+        animator->SetFloat(CellsParameter, glm::distance(from, to));
+    }
 }
 
 ActionPtr ChessPieceAnimator::ActMovePiece(Vec3 from, Vec3 to, const Deferred& arrived, float speed)

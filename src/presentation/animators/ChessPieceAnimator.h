@@ -1,5 +1,6 @@
 // Animates a figure through its state machine, which provides the float "Speed", the bools "Threatening", "Happy" and
-// "Sad", a move state that carries a `StartAnim` and an attack state that carries an `AttakAnim`.
+// "Sad", a move state that carries a `StartAnim` and an attack state that carries an `AttakAnim`. It may also have the
+// float "Cells", the length of the coming move.
 #pragma once
 
 #include <optional>

@@ -66,6 +66,8 @@ public:
     BoardPiece* LastPieceCatched() const { return lastPieceCatched; }
     /// From the start of the set-up to the start of the set-down.
     bool IsUnderWay() const { return underWay; }
+    /// Once won, in this run or an earlier one, whatever later battles on the same board bring.
+    bool IsWon() const { return isWon; }
     /// Whether a tap would be acted on at once.
     bool AwaitsMove() const;
     /// The one that content links, or else the first below the board's "Cameras". There may be none.
@@ -173,6 +175,8 @@ private:
     std::string bubbleCheckSentence, bubbleCheckMateSentence, bubblePatSentence;
     Handle<AudioSource> audioSource;
     Asset<Audio::AudioEvent> battleMusic, huntMusic, choosePieceAudio, moveAudio, battleLostAudio;
+    /// Heard as the winning move stands. A hunt's ending has a sound of its own instead.
+    Asset<Audio::AudioEvent> battleWonAudio;
     /// The "Enemy" ones are heard when the child's turn begins with the king under attack.
     Asset<Audio::AudioEvent> checkAudio, checkEnemyAudio, checkMateAudio, checkMateEnemyAudio;
 

@@ -170,6 +170,7 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
     saveSystem->SaveAtEndOfFrame();
     playerUI->SetActive(false);
     if (battleType != BattleMode::Hunt) {
+        audio->PlayEventAtCamera(battleWonAudio);
         co_await Seconds(PauseAfterWin);
     }
     co_await subRuler->EndMatch(board);

@@ -72,6 +72,7 @@ void ParentalGateView::Describe(TypeBuilder<ParentalGateView>& type)
         .Field("outsideButton", &ParentalGateView::outsideButton)
         .Field("closeButton", &ParentalGateView::closeButton)
         .Field("refreshCodeOnStart", &ParentalGateView::refreshCodeOnStart)
+        .Field("onCodeFailure", &ParentalGateView::onCodeFailure)
         .Property("code", &ParentalGateView::code)
         .Property("codeInput", &ParentalGateView::codeInput)
         .Property("Validated", &ParentalGateView::Validated);

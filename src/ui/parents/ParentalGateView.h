@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/events/BoundEvent.h"
 #include "localization/locales/ILocale.h"
 #include "shell/views/View.h"
 
@@ -45,7 +46,8 @@ public:
     void OnLocaleSet(const Dorivaridazur::ILocale& locale, const Dorivaridazur::ILocale& localeUI) override;
 
     Event<> onCodeSuccess;
-    Event<> onCodeFailure;
+    /// Content binds the sound of a wrong key here.
+    BoundEvent<> onCodeFailure;
     Event<> onClose;
 
 private:

@@ -35,6 +35,31 @@ protected:
         LoadScene(fmt::format("objects: [{{ name: Sound, components: {{ AudioSource: {{ {} }} }} }}]", fields));
         return Get<AudioSource>("Sound");
     }
+
+    /// The device writes what it is given into a file.
+    void OpenRecordingDevice()
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", Recording().c_str(), 1);
+        const Finally reset([] { unsetenv("SDL_AUDIODRIVER"); });
+        GetAudio().OpenDevice();
+    }
+
+    /// Lets the device write that many bytes more, then ends the game and gives every sample written.
+    std::vector<std::int16_t> RecordedAfter(std::size_t moreBytes)
+    {
+        const auto enough = std::filesystem::file_size(Recording()) + moreBytes;
+        for (int waits = 0; waits < 2000 && std::filesystem::file_size(Recording()) < enough; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Restart();
+        const std::string bytes = ReadFile(Recording()).value();
+        std::vector<std::int16_t> samples(bytes.size() / sizeof Level);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof Level);
+        return samples;
+    }
+
+    std::filesystem::path Recording() { return DataFolder() / "recording"; }
 };
 
 TEST_F(AudioTest, PlayingFollowsTheFrames)
@@ -91,11 +116,7 @@ TEST_F(AudioTest, ATuneDecodesToItsStatedLengthAndGarbageIsRefused)
 
 TEST_F(AudioTest, TheDeviceGetsALoopWithoutGapsAtItsVolume)
 {
-    const auto recording = DataFolder() / "recording";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    const Finally reset([] { unsetenv("SDL_AUDIODRIVER"); });
-    GetAudio().OpenDevice();
+    OpenRecordingDevice();
     AudioSource& source = LoadSource("clip: Hum");
     source.Play();
     source.SetVolume(0.5F);
@@ -103,18 +124,29 @@ TEST_F(AudioTest, TheDeviceGetsALoopWithoutGapsAtItsVolume)
     RunFrames();
 
     constexpr std::size_t HalfSecond = 44100 * 2;
-    const auto enough = std::filesystem::file_size(recording) + HalfSecond * 3 / 2;
-    for (int waits = 0; waits < 2000 && std::filesystem::file_size(recording) < enough; ++waits) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    Restart();
-
-    const std::string bytes = ReadFile(recording).value();
-    std::vector<std::int16_t> samples(bytes.size() / sizeof Level);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof Level);
+    const std::vector<std::int16_t> samples = RecordedAfter(HalfSecond * 3 / 2);
     const auto isHum = [](int sample) { return std::abs(sample - Level / 2) <= 2; };
     const auto start = std::ranges::find_if(samples, [](int sample) { return sample != 0; });
     EXPECT_GT(std::find_if_not(start, samples.end(), isHum) - start, static_cast<int>(HalfSecond / sizeof Level));
+}
+
+TEST_F(AudioTest, CopiesOfASoundThatBeginTogetherAreHeardAsOneAndDoNotClip)
+{
+    OpenRecordingDevice();
+    const Asset<AudioClip> clip = LoadSource("clip: Hum").Clip();
+    int started = 0;
+    GetAudio().onPlayed.Add(nullptr, [&](const AudioClip&, float) { ++started; });
+    constexpr int Copies = 7;
+    for (int copy = 0; copy < Copies; ++copy) {
+        AudioSource::PlayAtPoint(clip, {}, 1.0F);
+    }
+    RunFrames();
+    EXPECT_EQ(started, Copies) << "each copy still counts as played";
+
+    constexpr std::size_t FifthOfASecond = 44100 * 2 / 5;
+    const std::vector<std::int16_t> samples = RecordedAfter(FifthOfASecond);
+    EXPECT_NE(std::ranges::find(samples, Level), samples.end());
+    EXPECT_LE(std::ranges::max(samples), Level + 2);
 }
 
 TEST_F(AudioTest, WithoutADeviceTheGameIsSilentButGoesOn)
