@@ -102,6 +102,11 @@ void Animator::SetMachine(Asset<AnimationMachine> newMachine)
     unknownParameters.clear();
 }
 
+bool Animator::HasParameter(std::string_view name) const
+{
+    return machine && machine->FindParameter(name);
+}
+
 float Animator::GetFloat(std::string_view name) const
 {
     const auto index = machine ? machine->FindParameter(name) : std::nullopt;

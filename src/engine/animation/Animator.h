@@ -31,6 +31,7 @@ public:
     void SetMachine(Asset<AnimationMachine> newMachine);
 
     /// A parameter that the machine lacks reads as zero; setting it logs a warning, once.
+    bool HasParameter(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0.0F; }
     void SetFloat(const std::string& name, float value);
