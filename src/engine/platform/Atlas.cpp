@@ -22,7 +22,10 @@ constexpr std::size_t MostOwnPixels = 2'000'000;
 constexpr std::int64_t HurriedPixelsPerFrame = 400'000;
 constexpr int Frame = 2;
 constexpr int ShelfStep = 16;
-constexpr int LowestLevel = -10;
+/// Levels are a quarter of an octave apart: a picture is rasterised at most a fifth larger than it is shown, and a
+/// scale that grows or shrinks steadily is rasterised again only every few frames.
+constexpr float LevelsPerOctave = 4.0F;
+constexpr int LowestLevel = -20;
 /// A picture that has not been shown for this many frames no longer earns the atlas another page.
 constexpr std::int64_t StaleFrames = 150;
 /// The pages start afresh once this share of what they hold belongs to images that are gone, as after a change of
@@ -40,7 +43,7 @@ public:
 
 float LevelOf(float scale)
 {
-    return 2.0F * std::log2(scale);
+    return LevelsPerOctave * std::log2(scale);
 }
 
 /// Gives each clear pixel the colour of a neighbour that is not clear.
@@ -152,7 +155,7 @@ Atlas::Entry* Atlas::FindNear(Key key)
 
 Atlas::Entry* Atlas::Add(Key key, const Image& image)
 {
-    const float scale = std::exp2(static_cast<float>(key.second) / 2.0F);
+    const float scale = std::exp2(static_cast<float>(key.second) / LevelsPerOctave);
     const Vec2i size = glm::max(Vec2i(glm::round(image.size * scale)), 1);
     const Vec2i framedSize = size + 2 * Frame;
     const int pixelCount = framedSize.x * framedSize.y;

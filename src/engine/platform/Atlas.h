@@ -42,7 +42,7 @@ public:
     void Clear();
 
 private:
-    /// An image's id, and the power of √2 by which it was scaled.
+    /// An image's id, and its level: the number of quarter octaves by which it was scaled.
     using Key = std::pair<std::int64_t, int>;
 
     struct Entry {
