@@ -11,6 +11,7 @@
 #include "board/session/BoardController.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Stage.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/scenes/Scenes.h"
 #include "shell/profiles/ProfileManager.h"
@@ -28,6 +29,7 @@ using engine::GetScenes;
 using engine::Window;
 
 constexpr float FrameTime = 1.0F / 30.0F;
+constexpr auto FrameLength = std::chrono::steady_clock::duration(std::chrono::seconds(1)) / 30;
 constexpr int SettlingFrames = 90;
 constexpr int FramesBetweenSteps = 15;
 constexpr int ChunkChanges = 50;
@@ -52,9 +54,12 @@ public:
     void Frame()
     {
         window.ReadEvents();
+        const auto start = std::chrono::steady_clock::now();
         runtime->Step(FrameTime);
-        window.Show();
-        window.Finish();
+        if (pictures.Shows(std::chrono::steady_clock::now() - start, FrameLength)) {
+            window.Show();
+            window.Finish();
+        }
     }
 
     void StartIn(const std::string& scene)
@@ -133,6 +138,7 @@ public:
 private:
     Window window;
     BenchRuntime runtime;
+    engine::PictureTiming pictures;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/platform/MainLoop.h"
 
-#include <chrono>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -30,6 +29,7 @@ void RunMainLoop(Runtime& runtime, Window& window)
     auto lastStep = Clock::now() - FrameLength(runtime);
     auto due = Clock::now();
     bool paused = false;
+    PictureTiming pictures;
     while (!window.WantsToClose() && !runtime.quitRequested) {
         Log::Guard([&] { window.ReadEvents(); });
         if (window.IsMinimized() != paused) {
@@ -42,7 +42,9 @@ void RunMainLoop(Runtime& runtime, Window& window)
         const auto now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastStep, now);
         runtime.Step(std::min(elapsed.count(), LongestStepSeconds));
-        Log::Guard([&] { window.Show(); });
+        if (pictures.Shows(Clock::now() - now, FrameLength(runtime))) {
+            Log::Guard([&] { window.Show(); });
+        }
 
         // A late frame is not made up for.
         due = std::max(due + FrameLength(runtime), Clock::now());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 class Runtime;
@@ -8,5 +10,21 @@ class Window;
 /// Steps and shows the runtime in real time, at its target frame rate, until the window is closed or the game asks to
 /// quit. The game is paused while the window is minimised. The caller then runs `Runtime::Quit`.
 void RunMainLoop(Runtime& runtime, Window& window);
+
+/// Which frames show their picture. A frame whose own work took more than half its time, such as the one that builds a
+/// chunk behind the transition's screen, leaves its picture to the next one: rasterising the new scene's pictures as
+/// well would make it twice as long, and the screen shows the same until then. The first picture is never left, nor
+/// two in a row, so that a slow machine still shows every other frame.
+class PictureTiming {
+public:
+    bool Shows(std::chrono::steady_clock::duration work, std::chrono::steady_clock::duration frame)
+    {
+        showedLast = work <= frame / 2 || !showedLast;
+        return showedLast;
+    }
+
+private:
+    bool showedLast = false;
+};
 
 }  // namespace engine
