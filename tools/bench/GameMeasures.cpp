@@ -29,7 +29,6 @@ using engine::GetScenes;
 using engine::Window;
 
 constexpr float FrameTime = 1.0F / 30.0F;
-constexpr auto FrameLength = std::chrono::steady_clock::duration(std::chrono::seconds(1)) / 30;
 constexpr int SettlingFrames = 90;
 constexpr int FramesBetweenSteps = 15;
 constexpr int ChunkChanges = 50;
@@ -54,9 +53,9 @@ public:
     void Frame()
     {
         window.ReadEvents();
-        const auto start = std::chrono::steady_clock::now();
+        const int built = GetScenes().BuiltCount();
         runtime->Step(FrameTime);
-        if (pictures.Shows(std::chrono::steady_clock::now() - start, FrameLength)) {
+        if (pictures.Shows(GetScenes().BuiltCount() != built)) {
             window.Show();
             window.Finish();
         }

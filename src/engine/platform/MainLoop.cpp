@@ -1,10 +1,12 @@
 #include "engine/platform/MainLoop.h"
 
+#include <chrono>
 #include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenes/Scenes.h"
 
 namespace engine {
 namespace {
@@ -41,8 +43,9 @@ void RunMainLoop(Runtime& runtime, Window& window)
         }
         const auto now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastStep, now);
+        const int built = GetScenes().BuiltCount();
         runtime.Step(std::min(elapsed.count(), LongestStepSeconds));
-        if (pictures.Shows(Clock::now() - now, FrameLength(runtime))) {
+        if (pictures.Shows(GetScenes().BuiltCount() != built)) {
             Log::Guard([&] { window.Show(); });
         }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 namespace engine {
 
 class Runtime;
@@ -11,15 +9,14 @@ class Window;
 /// quit. The game is paused while the window is minimised. The caller then runs `Runtime::Quit`.
 void RunMainLoop(Runtime& runtime, Window& window);
 
-/// Which frames show their picture. A frame whose own work took more than half its time, such as the one that builds a
-/// chunk behind the transition's screen, leaves its picture to the next one: rasterising the new scene's pictures as
-/// well would make it twice as long, and the screen shows the same until then. The first picture is never left, nor
-/// two in a row, so that a slow machine still shows every other frame.
+/// Which frames show their picture. The frame that builds a scene, such as a chunk behind the transition's screen,
+/// leaves its picture to the next one: rasterising the new scene's pictures as well would make it twice as long, and
+/// the screen shows the same until then. The first picture is never left, nor two in a row.
 class PictureTiming {
 public:
-    bool Shows(std::chrono::steady_clock::duration work, std::chrono::steady_clock::duration frame)
+    bool Shows(bool builtAScene)
     {
-        showedLast = work <= frame / 2 || !showedLast;
+        showedLast = !builtAScene || !showedLast;
         return showedLast;
     }
 

@@ -3,28 +3,24 @@
 #include "engine/platform/MainLoop.h"
 
 using namespace engine;
-using namespace std::chrono_literals;
 
-TEST(PictureTiming, LeavesTheLongWorkOfOneFrameToItsPicture)
+TEST(PictureTiming, LeavesThePictureOfAFrameThatBuiltASceneToTheNext)
 {
-    constexpr auto Frame = 33ms;
     const struct {
         const char* why;
-        std::chrono::milliseconds work;
+        bool builtAScene;
         bool shows;
     } frames[] = {
-        {"the first picture is shown however long it took", 80ms, true},
-        {"an ordinary frame", 2ms, true},
-        {"half a frame still leaves time to draw", 16ms, true},
-        {"a chunk is built", 60ms, false},
-        {"the next draws it", 2ms, true},
-        {"and so on", 1ms, true},
-        {"a slow machine still shows every other frame", 40ms, false},
-        {"", 40ms, true},
-        {"", 40ms, false},
+        {"the first picture is shown, though its frame built the first scene", true, true},
+        {"an ordinary frame", false, true},
+        {"a chunk is built", true, false},
+        {"the next frame draws it", false, true},
+        {"and so on", false, true},
+        {"a scene is built", true, false},
+        {"and another at once, whose frame is shown, so that two in a row are never left", true, true},
     };
     PictureTiming timing;
     for (const auto& frame : frames) {
-        EXPECT_EQ(timing.Shows(frame.work, Frame), frame.shows) << frame.why;
+        EXPECT_EQ(timing.Shows(frame.builtAScene), frame.shows) << frame.why;
     }
 }
