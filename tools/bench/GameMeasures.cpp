@@ -11,6 +11,7 @@
 #include "board/session/BoardController.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Stage.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/scenes/Scenes.h"
 #include "shell/profiles/ProfileManager.h"
@@ -52,9 +53,12 @@ public:
     void Frame()
     {
         window.ReadEvents();
+        const int built = GetScenes().BuiltCount();
         runtime->Step(FrameTime);
-        window.Show();
-        window.Finish();
+        if (pictures.Shows(GetScenes().BuiltCount() != built)) {
+            window.Show();
+            window.Finish();
+        }
     }
 
     void StartIn(const std::string& scene)
@@ -133,6 +137,7 @@ public:
 private:
     Window window;
     BenchRuntime runtime;
+    engine::PictureTiming pictures;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenes/Scenes.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ void RunMainLoop(Runtime& runtime, Window& window)
     auto lastStep = Clock::now() - FrameLength(runtime);
     auto due = Clock::now();
     bool paused = false;
+    PictureTiming pictures;
     while (!window.WantsToClose() && !runtime.quitRequested) {
         Log::Guard([&] { window.ReadEvents(); });
         if (window.IsMinimized() != paused) {
@@ -41,8 +43,11 @@ void RunMainLoop(Runtime& runtime, Window& window)
         }
         const auto now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastStep, now);
+        const int built = GetScenes().BuiltCount();
         runtime.Step(std::min(elapsed.count(), LongestStepSeconds));
-        Log::Guard([&] { window.Show(); });
+        if (pictures.Shows(GetScenes().BuiltCount() != built)) {
+            Log::Guard([&] { window.Show(); });
+        }
 
         // A late frame is not made up for.
         due = std::max(due + FrameLength(runtime), Clock::now());

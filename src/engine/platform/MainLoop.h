@@ -9,4 +9,19 @@ class Window;
 /// quit. The game is paused while the window is minimised. The caller then runs `Runtime::Quit`.
 void RunMainLoop(Runtime& runtime, Window& window);
 
+/// Which frames show their picture. The frame that builds a scene, such as a chunk behind the transition's screen,
+/// leaves its picture to the next one: rasterising the new scene's pictures as well would make it twice as long, and
+/// the screen shows the same until then. The first picture is never left, nor two in a row.
+class PictureTiming {
+public:
+    bool Shows(bool builtAScene)
+    {
+        showedLast = !builtAScene || !showedLast;
+        return showedLast;
+    }
+
+private:
+    bool showedLast = false;
+};
+
 }  // namespace engine

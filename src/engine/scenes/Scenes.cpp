@@ -123,6 +123,7 @@ Scene& Scenes::LoadNow(std::string name, const Value& document, LoadSceneMode mo
     // Built before anything is unloaded, so that a faulty file leaves the game where it was.
     auto built = std::make_unique<Scene>(std::move(name), &parent->GetContainer());
     Fill(*built, document);
+    ++builtCount;
     if (mode == LoadSceneMode::Single) {
         UnloadAll();
     }

@@ -79,6 +79,9 @@ public:
     void FillPersistent(const Value& document);
     Scene& LoadNow(std::string name, const Value& document, LoadSceneMode mode);
 
+    /// How many scenes have been built since the start, so that a frame can tell whether it built one.
+    int BuiltCount() const { return builtCount; }
+
     /// After the scene's creation steps and before its start steps.
     Event<Scene&, LoadSceneMode> sceneLoaded;
     /// After the scene's objects have been destroyed.
@@ -106,6 +109,7 @@ private:
     std::vector<std::unique_ptr<Scene>> loaded;
     Handle<Scene> active;
     std::deque<Request> requests;
+    int builtCount = 0;
 };
 
 Scenes& GetScenes();
