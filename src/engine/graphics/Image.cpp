@@ -66,6 +66,7 @@ public:
     explicit DecodedImage(Bitmap bitmap) : Image(bitmap.size, 1.0F), bitmap(std::move(bitmap)) {}
 
     Bitmap Rasterize(Vec2i pixels) const override { return bitmap.Resized(pixels); }
+    bool RasterizesAside() const override { return true; }
 
 private:
     Bitmap bitmap;
@@ -98,6 +99,8 @@ public:
         SDL_RWops* source = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
         return ToBitmap(Surface(IMG_LoadTyped_RW(source, SDL_TRUE, "SVG"))).Resized(pixels);
     }
+    /// The loader keeps nothing between calls.
+    bool RasterizesAside() const override { return true; }
 
 private:
     std::string text;

@@ -47,6 +47,8 @@ public:
     virtual ~Image() = default;
 
     virtual Bitmap Rasterize(Vec2i pixels) const = 0;
+    /// Whether `Rasterize` may run on another thread, beside that of other images that allow it.
+    virtual bool RasterizesAside() const { return false; }
 
     /// Never used twice, so a cache may outlive the image.
     const std::int64_t id;

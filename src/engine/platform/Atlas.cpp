@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <thread>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
@@ -31,6 +35,8 @@ constexpr std::int64_t StaleFrames = 150;
 /// The pages start afresh once this share of what they hold belongs to images that are gone, as after a change of
 /// chunk. Only what is still shown is then rasterised again, which is little beside what the new chunk needs anyway.
 constexpr std::size_t GoneShare = 3;
+/// A new scene's pictures are rasterised side by side on at most this many threads.
+constexpr unsigned MostThreads = 4;
 /// Small pictures are rasterised a little larger than shown, which keeps them crisp between two pixels.
 constexpr float SmallSide = 200.0F;
 constexpr float Oversampling = 1.25F;
@@ -109,6 +115,50 @@ void Atlas::BeginFrame(bool hurried)
     pixelBudget = hurried ? HurriedPixelsPerFrame : std::numeric_limits<std::int64_t>::max();
 }
 
+void Atlas::Prepare(std::span<const DrawList::Run> runs)
+{
+    prepared.clear();
+    std::vector<std::pair<Key, const Image*>> wanted;
+    for (const DrawList::Run& run : runs) {
+        if (run.image == nullptr || !run.image->RasterizesAside() || HoldsAnySize(run.image->id)) {
+            continue;
+        }
+        const Key key(run.image->id, LevelFor(*run.image, run.scale));
+        if (!prepared.contains(key)) {
+            prepared[key];
+            wanted.emplace_back(key, run.image);
+        }
+    }
+    if (wanted.size() < 2) {
+        prepared.clear();
+        return;
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < wanted.size(); index = next++) {
+            const auto& [key, image] = wanted[index];
+            Prepared& result = prepared.at(key);
+            try {
+                result.framed = Framed(*image, SizeAt(key, *image));
+            } catch (...) {
+                result.error = std::current_exception();
+            }
+        }
+    };
+    {
+        const unsigned helpers = std::min({std::max(std::thread::hardware_concurrency(), 1U), MostThreads,
+                                           static_cast<unsigned>(wanted.size())}) -
+                                 1;
+        std::vector<std::jthread> threads;
+        for (unsigned helper = 0; helper < helpers; ++helper) {
+            threads.emplace_back(work);
+        }
+        work();
+    }
+    // The threads' malloc arenas would otherwise keep the memory of what they rasterised, several MiB after a load.
+    malloc_trim(0);
+}
+
 std::optional<Atlas::Slot> Atlas::Find(const Image* image, float scale)
 {
     const Image& shown = image != nullptr ? *image : *white;
@@ -153,10 +203,26 @@ Atlas::Entry* Atlas::FindNear(Key key)
     return nullptr;
 }
 
-Atlas::Entry* Atlas::Add(Key key, const Image& image)
+bool Atlas::HoldsAnySize(std::int64_t id) const
+{
+    const auto first = entries.lower_bound(Key(id, std::numeric_limits<int>::min()));
+    return first != entries.end() && first->first.first == id;
+}
+
+Vec2i Atlas::SizeAt(Key key, const Image& image)
 {
     const float scale = std::exp2(static_cast<float>(key.second) / LevelsPerOctave);
-    const Vec2i size = glm::max(Vec2i(glm::round(image.size * scale)), 1);
+    return glm::max(Vec2i(glm::round(image.size * scale)), 1);
+}
+
+Bitmap Atlas::Framed(const Image& image, Vec2i size)
+{
+    return PrepareForSmoothing(image.Rasterize(size), Frame);
+}
+
+Atlas::Entry* Atlas::Add(Key key, const Image& image)
+{
+    const Vec2i size = SizeAt(key, image);
     const Vec2i framedSize = size + 2 * Frame;
     const int pixelCount = framedSize.x * framedSize.y;
 
@@ -181,7 +247,19 @@ Atlas::Entry* Atlas::Add(Key key, const Image& image)
 
     // A faulty picture is reported once and stays clear.
     Bitmap framed;
-    if (!Log::Guard([&] { framed = PrepareForSmoothing(image.Rasterize(size), Frame); })) {
+    const bool rasterized = Log::Guard([&] {
+        if (const auto ready = prepared.find(key); ready != prepared.end()) {
+            Prepared result = std::move(ready->second);
+            prepared.erase(ready);
+            if (result.error) {
+                std::rethrow_exception(result.error);
+            }
+            framed = std::move(result.framed);
+        } else {
+            framed = Framed(image, size);
+        }
+    });
+    if (!rasterized) {
         framed = Bitmap(framedSize);
     }
     const SDL_Rect target{corner.x, corner.y, framedSize.x, framedSize.y};

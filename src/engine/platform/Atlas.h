@@ -1,11 +1,14 @@
 // Keeps the images that are being drawn in a few large textures, each at about the size at which it is shown.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/Image.h"
 #include "engine/math/Shapes.h"
 
@@ -39,6 +42,10 @@ public:
     /// The image for showing at `scale` screen pixels to each of its own; null is plain white. Gives nothing when the
     /// atlas is full, or holds pictures that are no longer shown: finish drawing from it, then `Clear` it.
     std::optional<Slot> Find(const Image* image, float scale);
+    /// Rasterises, side by side on several threads, the images of `runs` that the atlas holds at no size yet, for the
+    /// `Find`s of this frame. A new scene's pictures are then ready in a fraction of the time that one after another
+    /// would take.
+    void Prepare(std::span<const DrawList::Run> runs);
     void Clear();
 
 private:
@@ -61,7 +68,16 @@ private:
         int height;
     };
 
+    /// What `Prepare` has made: the framed bitmap, or what its image threw.
+    struct Prepared {
+        Bitmap framed;
+        std::exception_ptr error;
+    };
+
     int LevelFor(const Image& image, float scale) const;
+    bool HoldsAnySize(std::int64_t id) const;
+    static Vec2i SizeAt(Key key, const Image& image);
+    static Bitmap Framed(const Image& image, Vec2i size);
     Entry* FindNear(Key key);
     Entry* Add(Key key, const Image& image);
     /// Gives nothing when the pages are full, or when another page would be needed while some of what they hold has
@@ -82,6 +98,7 @@ private:
     std::vector<Texture> pages;
     std::vector<Shelf> shelves;
     std::map<Key, Entry> entries;
+    std::map<Key, Prepared> prepared;
     std::int64_t frame = 0;
     std::int64_t pixelBudget = 0;
 };

@@ -22,6 +22,7 @@ int Painter::Paint(const DrawList& list, bool hurried)
     SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer);
     atlas.BeginFrame(hurried);
+    atlas.Prepare(list.Runs());
     drawCalls = 0;
 
     for (const DrawList::Run& run : list.Runs()) {

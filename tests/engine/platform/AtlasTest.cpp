@@ -1,5 +1,10 @@
 #include <SDL.h>
 
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/base/Errors.h"
 #include "engine/platform/Atlas.h"
 #include "support/EngineTest.h"
 
@@ -101,6 +106,57 @@ TEST_F(AtlasTest, StartsAfreshWhenMostOfWhatItHoldsIsGone)
     squares.pop_back();
     Show(kept, PageFull - 1);
     EXPECT_EQ(squares.front()->rasterized, 1);
+}
+
+/// Remembers the threads that rasterised it, and fails when asked to.
+class Tile final : public Image {
+public:
+    explicit Tile(bool aside, bool faulty = false) : Image(Vec2(100.0F), 1.0F), aside(aside), faulty(faulty) {}
+    Bitmap Rasterize(Vec2i pixels) const override
+    {
+        const std::scoped_lock lock(mutex);
+        threads.push_back(std::this_thread::get_id());
+        if (faulty) {
+            throw FormatError("a broken tile");
+        }
+        return Bitmap(pixels, {10, 200, 30, 255});
+    }
+    bool RasterizesAside() const override { return aside; }
+
+    const bool aside;
+    const bool faulty;
+    mutable std::mutex mutex;
+    mutable std::vector<std::thread::id> threads;
+};
+
+TEST_F(AtlasTest, PreparesANewScenesPicturesOnSeveralThreads)
+{
+    std::vector<std::unique_ptr<Tile>> tiles;
+    for (int index = 0; index < 8; ++index) {
+        tiles.push_back(std::make_unique<Tile>(true));
+    }
+    tiles.push_back(std::make_unique<Tile>(false));
+    tiles.push_back(std::make_unique<Tile>(true, true));
+    std::vector<DrawList::Run> runs;
+    for (const auto& tile : tiles) {
+        runs.push_back({.image = tile.get()});
+        runs.push_back({.image = tile.get()});
+    }
+
+    Atlas atlas(*renderer);
+    atlas.BeginFrame(false);
+    atlas.Prepare(runs);
+    for (const DrawList::Run& run : runs) {
+        EXPECT_TRUE(atlas.Find(run.image, run.scale));
+    }
+    std::set<std::thread::id> threads;
+    for (const auto& tile : tiles) {
+        ASSERT_EQ(tile->threads.size(), 1) << "each picture is rasterised once";
+        threads.insert(tile->threads.front());
+    }
+    EXPECT_GT(threads.size(), 1);
+    EXPECT_EQ(tiles[8]->threads.front(), std::this_thread::get_id()) << "a picture that must stay on this thread does";
+    EXPECT_TRUE(TakeError("a broken tile")) << "reported from this thread, where the log is kept";
 }
 
 TEST_F(AtlasTest, KeepsTheLargePictureShownLastAndFreesTheOthers)
