@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -108,14 +111,38 @@ TEST_F(AtlasTest, StartsAfreshWhenMostOfWhatItHoldsIsGone)
     EXPECT_EQ(squares.front()->rasterized, 1);
 }
 
+/// Where tiles are rasterised. A tile waits there a while for a second thread to come, so that the main thread cannot
+/// finish them all before the others start.
+struct Workshop {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::set<std::thread::id> threads;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+
+    void Enter()
+    {
+        std::unique_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        arrived.notify_all();
+        deadline = deadline.value_or(std::chrono::steady_clock::now() + std::chrono::seconds(2));
+        arrived.wait_until(lock, *deadline, [this] { return threads.size() > 1; });
+    }
+};
+
 /// Remembers the threads that rasterised it, and fails when asked to.
 class Tile final : public Image {
 public:
-    explicit Tile(bool aside, bool faulty = false) : Image(Vec2(100.0F), 1.0F), aside(aside), faulty(faulty) {}
+    Tile(Workshop& workshop, bool aside, bool faulty = false)
+        : Image(Vec2(100.0F), 1.0F), workshop(workshop), aside(aside), faulty(faulty)
+    {
+    }
     Bitmap Rasterize(Vec2i pixels) const override
     {
-        const std::scoped_lock lock(mutex);
-        threads.push_back(std::this_thread::get_id());
+        workshop.Enter();
+        {
+            const std::scoped_lock lock(workshop.mutex);
+            threads.push_back(std::this_thread::get_id());
+        }
         if (faulty) {
             throw FormatError("a broken tile");
         }
@@ -123,20 +150,24 @@ public:
     }
     bool RasterizesAside() const override { return aside; }
 
+    Workshop& workshop;
     const bool aside;
     const bool faulty;
-    mutable std::mutex mutex;
     mutable std::vector<std::thread::id> threads;
 };
 
 TEST_F(AtlasTest, PreparesANewScenesPicturesOnSeveralThreads)
 {
+    if (std::thread::hardware_concurrency() < 2) {
+        GTEST_SKIP() << "one processor";
+    }
+    Workshop workshop;
     std::vector<std::unique_ptr<Tile>> tiles;
     for (int index = 0; index < 8; ++index) {
-        tiles.push_back(std::make_unique<Tile>(true));
+        tiles.push_back(std::make_unique<Tile>(workshop, true));
     }
-    tiles.push_back(std::make_unique<Tile>(false));
-    tiles.push_back(std::make_unique<Tile>(true, true));
+    tiles.push_back(std::make_unique<Tile>(workshop, false));
+    tiles.push_back(std::make_unique<Tile>(workshop, true, true));
     std::vector<DrawList::Run> runs;
     for (const auto& tile : tiles) {
         runs.push_back({.image = tile.get()});
@@ -149,12 +180,10 @@ TEST_F(AtlasTest, PreparesANewScenesPicturesOnSeveralThreads)
     for (const DrawList::Run& run : runs) {
         EXPECT_TRUE(atlas.Find(run.image, run.scale));
     }
-    std::set<std::thread::id> threads;
     for (const auto& tile : tiles) {
         ASSERT_EQ(tile->threads.size(), 1) << "each picture is rasterised once";
-        threads.insert(tile->threads.front());
     }
-    EXPECT_GT(threads.size(), 1);
+    EXPECT_GT(workshop.threads.size(), 1);
     EXPECT_EQ(tiles[8]->threads.front(), std::this_thread::get_id()) << "a picture that must stay on this thread does";
     EXPECT_TRUE(TakeError("a broken tile")) << "reported from this thread, where the log is kept";
 }
