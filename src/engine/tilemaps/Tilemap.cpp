@@ -64,17 +64,23 @@ const TileData* Tilemap::GetTileData(Vec3i cell) const
 
 const Sprite* Tilemap::GetSprite(Vec3i cell) const
 {
+    const auto shown = Show(cell);
+    return shown ? shown->sprite : nullptr;
+}
+
+std::optional<Tilemap::Shown> Tilemap::Show(Vec3i cell) const
+{
     const Cell* resolved = Resolve(cell);
     if (resolved == nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
     const auto& animation = resolved->animation;
     if (!animation || animation->sprites.empty()) {
-        return resolved->data->sprite;
+        return Shown{resolved->data->sprite, &*resolved->data};
     }
     const int count = static_cast<int>(animation->sprites.size());
     const int frame = FloorToInt(Time::Now() * animationFrameRate * animation->speed);
-    return animation->sprites[(frame % count + count) % count];
+    return Shown{animation->sprites[(frame % count + count) % count], &*resolved->data};
 }
 
 std::vector<Vec3i> Tilemap::OccupiedCells() const
@@ -208,14 +214,14 @@ void TilemapRenderer::Draw(DrawList& list) const
     for (int y = last.y; y >= first.y; --y) {
         for (int x = first.x; x <= last.x; ++x) {
             for (int z = bounds.position.z; z < bounds.position.z + bounds.size.z; ++z) {
-                const Sprite* sprite = tilemap->GetSprite({x, y, z});
-                if (sprite == nullptr) {
+                const auto shown = tilemap->Show({x, y, z});
+                if (!shown || shown->sprite == nullptr) {
                     continue;
                 }
-                const TileData& data = *tilemap->GetTileData({x, y, z});
+                const TileData& data = *shown->data;
                 Mat4 placed = toWorld;
                 placed[3] = toWorld * glm::vec4((Vec2(x, y) + 0.5F) * Vec2(cellSize), 0.0F, 1.0F);
-                list.AddSprite(*sprite, data.transform == untransformed ? placed : placed * data.transform,
+                list.AddSprite(*shown->sprite, data.transform == untransformed ? placed : placed * data.transform,
                                data.color * tint);
             }
         }

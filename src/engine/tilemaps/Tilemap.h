@@ -41,6 +41,12 @@ public:
     const TileData* GetTileData(Vec3i cell) const;
     /// What the cell shows now, animation included.
     const Sprite* GetSprite(Vec3i cell) const;
+    struct Shown {
+        const Sprite* sprite;
+        const TileData* data;
+    };
+    /// The cell's sprite and data together, in one look-up, for drawing; nothing for an empty cell.
+    std::optional<Shown> Show(Vec3i cell) const;
     /// Row by row from the lower left.
     std::vector<Vec3i> OccupiedCells() const;
     /// Grows with the tiles that are set; only `CompressBounds` and `ClearAllTiles` shrink it.
