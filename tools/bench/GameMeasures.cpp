@@ -53,9 +53,8 @@ public:
     void Frame()
     {
         window.ReadEvents();
-        const int built = GetScenes().BuiltCount();
         runtime->Step(FrameTime);
-        if (pictures.Shows(GetScenes().BuiltCount() != built)) {
+        if (pictures.Shows(GetScenes().BuiltCount())) {
             window.Show();
             window.Finish();
         }

@@ -43,9 +43,8 @@ void RunMainLoop(Runtime& runtime, Window& window)
         }
         const auto now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(lastStep, now);
-        const int built = GetScenes().BuiltCount();
         runtime.Step(std::min(elapsed.count(), LongestStepSeconds));
-        if (pictures.Shows(GetScenes().BuiltCount() != built)) {
+        if (pictures.Shows(GetScenes().BuiltCount())) {
             Log::Guard([&] { window.Show(); });
         }
 

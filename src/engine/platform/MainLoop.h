@@ -14,14 +14,17 @@ void RunMainLoop(Runtime& runtime, Window& window);
 /// the screen shows the same until then. The first picture is never left, nor two in a row.
 class PictureTiming {
 public:
-    bool Shows(bool builtAScene)
+    /// Asked after each step, with `Scenes::BuiltCount`.
+    bool Shows(int scenesBuilt)
     {
-        showedLast = !builtAScene || !showedLast;
+        showedLast = scenesBuilt == scenesBuiltBefore || !showedLast;
+        scenesBuiltBefore = scenesBuilt;
         return showedLast;
     }
 
 private:
     bool showedLast = false;
+    int scenesBuiltBefore = 0;
 };
 
 }  // namespace engine

@@ -8,19 +8,19 @@ TEST(PictureTiming, LeavesThePictureOfAFrameThatBuiltASceneToTheNext)
 {
     const struct {
         const char* why;
-        bool builtAScene;
+        int scenesBuilt;
         bool shows;
     } frames[] = {
-        {"the first picture is shown, though its frame built the first scene", true, true},
-        {"an ordinary frame", false, true},
-        {"a chunk is built", true, false},
-        {"the next frame draws it", false, true},
-        {"and so on", false, true},
-        {"a scene is built", true, false},
-        {"and another at once, whose frame is shown, so that two in a row are never left", true, true},
+        {"the first picture is shown, though its frame built the first scene", 1, true},
+        {"an ordinary frame", 1, true},
+        {"a chunk is built", 2, false},
+        {"the next frame draws it", 2, true},
+        {"and so on", 2, true},
+        {"a scene is built", 3, false},
+        {"and another at once, whose frame is shown, so that two in a row are never left", 4, true},
     };
     PictureTiming timing;
     for (const auto& frame : frames) {
-        EXPECT_EQ(timing.Shows(frame.builtAScene), frame.shows) << frame.why;
+        EXPECT_EQ(timing.Shows(frame.scenesBuilt), frame.shows) << frame.why;
     }
 }
