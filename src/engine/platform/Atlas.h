@@ -36,8 +36,8 @@ public:
 
     explicit Atlas(SDL_Renderer& renderer);
 
-    /// Frees the large pictures shown longest ago, when they take too much room. A frame that is
-    /// `hurried` soon stops rasterising what it already has at some other size.
+    /// Forgets the pictures of images that are gone, and frees the large pictures shown longest ago when they take
+    /// too much room. A frame that is `hurried` soon stops rasterising what it already has at some other size.
     void BeginFrame(bool hurried);
     /// The image for showing at `scale` screen pixels to each of its own; null is plain white. Gives nothing when the
     /// atlas is full, or holds pictures that are no longer shown: finish drawing from it, then `Clear` it.

@@ -111,9 +111,10 @@ TEST_F(AtlasTest, StartsAfreshWhenMostOfWhatItHoldsIsGone)
     EXPECT_EQ(squares.front()->rasterized, 1);
 }
 
-/// Where tiles are rasterised. A tile waits there a while for a second thread to come, so that the main thread cannot
-/// finish them all before the others start.
+/// Where tiles are rasterised. On a machine with several processors a tile waits there a while for a second thread to
+/// come, so that the main thread cannot finish them all before the others start.
 struct Workshop {
+    const bool several = std::thread::hardware_concurrency() > 1;
     std::mutex mutex;
     std::condition_variable arrived;
     std::set<std::thread::id> threads;
@@ -125,7 +126,7 @@ struct Workshop {
         threads.insert(std::this_thread::get_id());
         arrived.notify_all();
         deadline = deadline.value_or(std::chrono::steady_clock::now() + std::chrono::seconds(2));
-        arrived.wait_until(lock, *deadline, [this] { return threads.size() > 1; });
+        arrived.wait_until(lock, *deadline, [this] { return !several || threads.size() > 1; });
     }
 };
 
@@ -158,9 +159,6 @@ public:
 
 TEST_F(AtlasTest, PreparesANewScenesPicturesOnSeveralThreads)
 {
-    if (std::thread::hardware_concurrency() < 2) {
-        GTEST_SKIP() << "one processor";
-    }
     Workshop workshop;
     std::vector<std::unique_ptr<Tile>> tiles;
     for (int index = 0; index < 8; ++index) {
@@ -183,7 +181,7 @@ TEST_F(AtlasTest, PreparesANewScenesPicturesOnSeveralThreads)
     for (const auto& tile : tiles) {
         ASSERT_EQ(tile->threads.size(), 1) << "each picture is rasterised once";
     }
-    EXPECT_GT(workshop.threads.size(), 1);
+    EXPECT_EQ(workshop.threads.size() > 1, workshop.several) << "side by side, where there are processors for it";
     EXPECT_EQ(tiles[8]->threads.front(), std::this_thread::get_id()) << "a picture that must stay on this thread does";
     EXPECT_TRUE(TakeError("a broken tile")) << "reported from this thread, where the log is kept";
 }
