@@ -98,10 +98,11 @@ Object* Container::TryResolve(std::type_index type)
     if (holder == nullptr) {
         return nullptr;
     }
-    if (const Binding& binding = holder->bindings[type]; binding.perRequest) {
+    const Binding& binding = holder->bindings[type];
+    if (binding.perRequest) {
         return &holder->Own(binding.make());
     }
-    if (const auto make = holder->bindings[type].make) {
+    if (const auto make = binding.make) {
         // Bound before it is injected, so that two lazy services can ask for each other.
         std::unique_ptr<Object> made = make();
         holder->Bind(type, *made);
