@@ -39,6 +39,17 @@ struct ChildRun {
     std::vector<std::string> lines;
 };
 
+/// What the game says of one chunk, on its line "chunk".
+struct ChunkLine {
+    double medianWork = 0.0;
+    double worstWork = 0.0;
+    double whole = 0.0;
+    double straight = 0.0;
+    double load = 0.0;
+    int calls = 0;
+    long vertices = 0;
+};
+
 /// Runs the program in one of its modes, with no shell between, and reads what it says.
 ChildRun Run(const char* program, const std::vector<std::string>& arguments)
 {
@@ -136,45 +147,33 @@ int Report(const char* program)
     fmt::print(
         "| Chunk | Frame's own work, median / worst | Whole frame | The same calls straight to SDL | Longest frame "
         "of its load | Draw calls | Vertices |\n|---|---|---|---|---|---|---|\n");
+    std::map<std::string, ChunkLine> measured;
     double longestLoad = 0.0;
     for (const std::string& line : chunks.lines) {
         char scene[64];
-        double medianWork = 0.0;
-        double worstWork = 0.0;
-        double whole = 0.0;
-        double straight = 0.0;
-        double load = 0.0;
-        int calls = 0;
-        long vertices = 0;
+        ChunkLine chunk;
         if (std::sscanf(line.c_str(), "chunk %63s work %lf %lf whole %lf straight %lf load %lf calls %d vertices %ld",
-                        scene, &medianWork, &worstWork, &whole, &straight, &load, &calls, &vertices) == 8) {
-            fmt::print("| {} | {:.2f} / {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.1f} ms | {} | {} |\n", scene, medianWork,
-                       worstWork, whole, straight, load, calls, vertices);
-            longestLoad = std::max(longestLoad, load);
+                        scene, &chunk.medianWork, &chunk.worstWork, &chunk.whole, &chunk.straight, &chunk.load,
+                        &chunk.calls, &chunk.vertices) == 8) {
+            fmt::print("| {} | {:.2f} / {:.2f} ms | {:.2f} ms | {:.2f} ms | {:.1f} ms | {} | {} |\n", scene,
+                       chunk.medianWork, chunk.worstWork, chunk.whole, chunk.straight, chunk.load, chunk.calls,
+                       chunk.vertices);
+            longestLoad = std::max(longestLoad, chunk.load);
+            measured.try_emplace(scene, chunk);
         }
     }
 
     const std::string busiest = Words(chunks, "busiest").at(0);
-    const std::vector<std::string> measured = [&] {
-        for (const std::string& line : chunks.lines) {
-            if (line.starts_with("chunk " + busiest + " ")) {
-                std::istringstream words(line);
-                std::vector<std::string> all;
-                for (std::string word; words >> word;) {
-                    all.push_back(word);
-                }
-                return all;
-            }
-        }
+    const auto found = measured.find(busiest);
+    if (found == measured.end()) {
         throw std::runtime_error("the busiest chunk was not measured");
-    }();
-    // chunk NAME work MEDIAN WORST whole WHOLE straight STRAIGHT load LOAD calls CALLS vertices VERTICES
-    const double medianWork = std::stod(measured.at(3));
-    const double worstWork = std::stod(measured.at(4));
-    const double wholeFrame = std::stod(measured.at(6));
-    const double straightFrame = std::stod(measured.at(8));
-    const int drawCalls = std::stoi(measured.at(12));
-    const std::string vertices = measured.at(14);
+    }
+    const double medianWork = found->second.medianWork;
+    const double worstWork = found->second.worstWork;
+    const double wholeFrame = found->second.whole;
+    const double straightFrame = found->second.straight;
+    const int drawCalls = found->second.calls;
+    const long vertices = found->second.vertices;
 
     const double bareMemory = Mebibytes(bare, "memory");
     const double gameMemory = Mebibytes(chunks, "memory");

@@ -146,12 +146,8 @@ public:
                                           MomentNames[static_cast<std::size_t>(stop.moment)], error.what()));
             }
         }
-        std::array<int, MomentNames.size()> counts{};
-        for (const Stop& stop : all) {
-            ++counts[static_cast<std::size_t>(stop.moment)];
-        }
         fmt::print("{} crashes over {} frames agreed: rest {}, walk {}, flight {}, trade {}, battle {}\n", all.size(),
-                   frame, counts[0], counts[1], counts[2], counts[3], counts[4]);
+                   frame, stops[0].size(), stops[1].size(), stops[2].size(), stops[3].size(), stops[4].size());
         session.options.dataFolder = road;
         session.Start();
     }

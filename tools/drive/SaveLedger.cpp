@@ -49,6 +49,20 @@ const Value& At(const Value& record, std::string_view key)
     return *found;
 }
 
+/// How many times the trader of `guid` has traded, by its record; none when the record holds no count.
+int SavedTradeCount(const SaveRecord& record, const std::string& guid)
+{
+    int count = 0;
+    if (const auto entity = record.entries.find(guid); entity != record.entries.end()) {
+        for (const auto& [member, value] : entity->second) {
+            if (member.ends_with(".TradeCount")) {
+                count = ToCount(value);
+            }
+        }
+    }
+    return count;
+}
+
 /// Whether `after` keeps what `before` had gained.
 bool Keeps(const std::string& before, const std::string& after)
 {
@@ -147,11 +161,7 @@ std::map<std::string, int> SaveLedger::Surplus(const SaveRecord& record) const
         surplus[item] -= ToCount(record.Entry(guid, "BoardPieceItemSpawner.itemSpawnCount"));
     }
     for (const auto& [guid, change] : trades) {
-        int count = 0;
-        for (const auto& [member, value] :
-             record.entries.contains(guid) ? record.entries.at(guid) : std::map<std::string, std::string>{}) {
-            count = member.ends_with(".TradeCount") ? ToCount(value) : count;
-        }
+        const int count = SavedTradeCount(record, guid);
         for (const auto& [item, amount] : change) {
             surplus[item] -= count * amount;
         }
@@ -173,12 +183,7 @@ std::vector<std::string> UnsavedChanges(const SaveRecord& record)
     }
     for (const BoardTrader* trader : GetScenes().FindAll<BoardTrader>(Search::IncludeInactive)) {
         const std::string guid = GuidOf(*trader);
-        int saved = 0;
-        for (const auto& [member, value] :
-             record.entries.contains(guid) ? record.entries.at(guid) : std::map<std::string, std::string>{}) {
-            saved = member.ends_with(".TradeCount") ? ToCount(value) : saved;
-        }
-        if (!guid.empty() && trader->TradeCount() != saved) {
+        if (!guid.empty() && trader->TradeCount() != SavedTradeCount(record, guid)) {
             unsaved.push_back(fmt::format("{} has traded {} times", trader->object().Path(), trader->TradeCount()));
         }
     }
