@@ -57,9 +57,7 @@ Routine SpikesInteractors::OnEnter(Handle<BoardPiece> piece, Handle<Board>)
     constexpr float ShrinkDuration = 0.35F;
     if (peaks->PeakIsOut()) {
         co_await Seconds(Delay);
-        if (pricked) {
-            audio->PlayEventAtCamera(pricked);
-        }
+        audio->PlayEventAtCamera(pricked);
         const Handle animator = piece->Animator();
         animator->SetAgressive(true);
         co_await AnimationUtils::Scale(&piece->transform(), 1.0F, 0.0F, ShrinkDuration, Ease::QuadIn);

@@ -72,19 +72,14 @@ void SaveSystem::Save()
 
 void SaveSystem::SaveAtEndOfFrame()
 {
-    if (!std::exchange(saveDueAtEndOfFrame, true)) {
-        Start(SaveWhenFrameEnds());
+    // One that was stopped counts as done, so that a later request starts another.
+    if (!saveAtEndOfFrame.IsRunning()) {
+        saveAtEndOfFrame = Start(SaveWhenFrameEnds());
     }
 }
 
 Routine SaveSystem::SaveWhenFrameEnds()
 {
-    // Also when the routine is stopped, so that a later request starts another.
-    const Finally done([self = Handle(this)] {
-        if (self) {
-            self->saveDueAtEndOfFrame = false;
-        }
-    });
     co_await EndOfFrame{};
     SaveAll(Ask::Again);
 }

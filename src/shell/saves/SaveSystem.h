@@ -82,7 +82,8 @@ private:
     std::vector<Handle<ISaver>> savers;
     std::map<std::string, Handle<ISaver>> saverMap;
     int loadsUnderWay = 0;
-    bool saveDueAtEndOfFrame = false;
+    /// Asked for this frame and not yet done.
+    Task saveAtEndOfFrame;
 };
 
 constexpr std::string_view EnumNames(SaveSystem::AutoSavePolicy)
