@@ -160,7 +160,7 @@ TEST_F(LeaderMode, UndoesACaptureThatCostTheHeroWithoutLosingItsSpoils)
     EXPECT_FALSE(Piece("Bait").object().IsActiveSelf());
 }
 
-TEST_F(LeaderMode, LetsTheChildSeeAWonCardBeforeItIsTakenBack)
+TEST_F(LeaderMode, LetsTheChildSeeAWonCardBeforeItIsTakenBackForGood)
 {
     Play(At(1, 1, "Bait", "enemies/Knight", "BoardPieceItemSpawner: { item: inventory/items/Card_Rook }") +
          At(1, 3, "Hunter", "enemies/Rook"));
@@ -180,6 +180,12 @@ TEST_F(LeaderMode, LetsTheChildSeeAWonCardBeforeItIsTakenBack)
     ASSERT_TRUE(RunUntil([this] { return Piece("Hunter").Cell().y == 1; }));
     ASSERT_TRUE(RunUntil([this] { return rules->m_PlayerTurn && HeroCell() == Vec2i(0, 0); }));
     EXPECT_EQ(Held("Card_Rook"), 0);
+
+    Crash();
+    StartServices();
+    GetScenes().Load("WorldSystem");
+    RunFrames();
+    EXPECT_EQ(Held("Card_Rook"), 0) << "after a crash";
 }
 
 TEST_F(LeaderMode, TakesNothingBackForACaptureThatGaveNothing)
