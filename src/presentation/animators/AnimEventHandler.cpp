@@ -1,5 +1,6 @@
 #include "presentation/animators/AnimEventHandler.h"
 
+#include "engine/base/Log.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace VEXO::Castellune {
@@ -17,8 +18,9 @@ void AnimEventHandler::RegisterEvent(const std::string& event, std::function<voi
 void AnimEventHandler::SendEvent(const std::string& event)
 {
     if (const auto entry = m_Events.extract(event)) {
+        // Each runs only once, so one that fails must not cost the others their turn.
         for (const auto& callback : entry.mapped()) {
-            callback();
+            Log::Guard(callback);
         }
     }
 }

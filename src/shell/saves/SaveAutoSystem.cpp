@@ -43,6 +43,13 @@ void SaveAutoSystem::OnStart()
             Save();
         }
     });
+    // An entry that goes is first set to 0, which has saved it so: once the change is whole, it is saved without it.
+    // Not at once, since a trade tells of its payments before its goods.
+    inventorySystem->onItemRemoved.Add(this, [this](Inventory*, Item* item, Vec2i, int) {
+        if (Watches(*item)) {
+            saveSystem->SaveAtEndOfFrame();
+        }
+    });
     worldSystem->onWorldLoaded.Add(this, [this](WorldContext&) { Save(); });
     playerSystem->onPlayerValidatedPositionChanged.Add(this, [this](BoardPiecePlayer&) { AutoSaveIfTimeElapsed(); });
 }

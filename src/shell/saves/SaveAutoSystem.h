@@ -19,8 +19,8 @@ namespace Castellune {
 class PlayerPieceSystem;
 class WorldSystem;
 
-/// Saves to the disk when a chunk has loaded, when a watched item changes amount, when memory runs low, and after a
-/// move of the hero once enough time has passed.
+/// Saves to the disk when a chunk has loaded, when a watched item changes amount or leaves the inventory, when memory
+/// runs low, and after a move of the hero once enough time has passed.
 class SaveAutoSystem final : public Component {
 public:
     static void Describe(TypeBuilder<SaveAutoSystem>& type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/content/Resources.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scenes/Scenes.h"
@@ -47,13 +48,14 @@ void InventorySystem::CloneInventory(Inventory* original)
 
 void InventorySystem::EndTransaction()
 {
-    // Closed first, so that a handler that throws cannot leave it open.
+    // Closed first, so that what the handlers change is told at once.
     const auto held = std::exchange(transaction, std::nullopt);
     if (!held) {
         return;
     }
+    // The trade is done by now: a handler that fails must not keep the others from hearing of the amounts after it.
     for (const TransactionItem& change : *held) {
-        onItemAmounted.Raise(inventory, change.item, change.slot, change.amount);
+        Log::Guard([&] { onItemAmounted.Raise(inventory, change.item, change.slot, change.amount); });
     }
 }
 

@@ -36,6 +36,7 @@ public:
     /// Holds the amount events back until the end, so that nobody sees, or saves, half a trade. Beginning again drops
     /// what was held.
     void BeginTransaction() { transaction.emplace(); }
+    /// Tells every held amount, even when a handler throws: that is logged.
     void EndTransaction();
 
     void CheckDependencies() override;

@@ -82,6 +82,16 @@ void BoardPieceItemSystem::RemoveInventoryItem(const Item* item, int amount)
                     [&] { inventorySystem->GetInventory()->RemoveItem(item, amount); });
 }
 
+auto BoardPieceItemSystem::HoldOpponents(int count)
+{
+    lastingPickUps += count;
+    return Finally([self = Handle(this), count] {
+        if (self) {
+            self->lastingPickUps -= count;
+        }
+    });
+}
+
 void BoardPieceItemSystem::ChangeInventory(const std::string& culprit, const std::function<void()>& change)
 {
     try {
@@ -118,13 +128,11 @@ Routine BoardPieceItemSystem::PickUp(Handle<BoardPieceItem> pieceItem, bool forc
 
 Routine BoardPieceItemSystem::PickUpAdvanced(Handle<BoardPieceItem> pieceItem, Handle<BoardPieceItemAnimator> animator)
 {
-    const int held = animator->Synchronous() ? 1 : 0;
     isPickingItem = true;
-    synchronousPickUps += held;
-    const Finally lower([self = Handle(this), held] {
+    const auto hold = HoldOpponents(animator->Synchronous() ? 1 : 0);
+    const Finally lower([self = Handle(this)] {
         if (self) {
             self->isPickingItem = false;
-            self->synchronousPickUps -= held;
         }
     });
     co_await Start(animator->PickUp(pieceItem));
@@ -158,6 +166,7 @@ BoardPieceItem& BoardPieceItemSystem::Spawn(Item& item, Board& parent, Vec3 posi
 Routine BoardPieceItemSystem::SpawnAndPickUp(Asset<Item> item, Handle<Board> parent, Vec3i sourceCell, Vec3i targetCell,
                                              bool destroyOnFinish, bool applyInventory)
 {
+    const auto hold = HoldOpponents(1);
     if (applyInventory) {
         AddInventoryItem(item, 1);
     }
@@ -174,6 +183,7 @@ Routine BoardPieceItemSystem::SpawnAndPickUp(Asset<Item> item, Handle<Board> par
 Routine BoardPieceItemSystem::SpawnAndPickUp(Asset<Item> item, Handle<Board> parent, Vec3i cell, bool destroyOnFinish,
                                              bool applyInventory)
 {
+    const auto hold = HoldOpponents(1);
     if (applyInventory) {
         AddInventoryItem(item, 1);
     }
@@ -183,6 +193,7 @@ Routine BoardPieceItemSystem::SpawnAndPickUp(Asset<Item> item, Handle<Board> par
 Routine BoardPieceItemSystem::SpawnAndPickUp(Asset<Item> item, Handle<Board> parent, Vec3 position,
                                              bool destroyOnFinish, bool applyInventory)
 {
+    const auto hold = HoldOpponents(1);
     if (applyInventory) {
         AddInventoryItem(item, 1);
     }
@@ -192,6 +203,7 @@ Routine BoardPieceItemSystem::SpawnAndPickUp(Asset<Item> item, Handle<Board> par
 Routine BoardPieceItemSystem::SpawnAndPickUp(Asset<Item> item, Handle<Board> parent, Vec3 position, Vec3 scale,
                                              bool destroyOnFinish, bool applyInventory)
 {
+    const auto hold = HoldOpponents(1);
     const Handle copy = &Spawn(*item, *parent, position);
     copy->transform().SetLocalScale(scale);
     copy->transform().SetPosition(position);

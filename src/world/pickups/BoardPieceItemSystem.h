@@ -30,8 +30,9 @@ public:
     static void Describe(TypeBuilder<BoardPieceItemSystem>& type);
 
     /// The opponents wait while this is true. When quick pick-ups overlap, the first to end lowers it; a synchronous
-    /// animator, which may be waiting for the child, holds it up to its own end.
-    bool IsPickingItem() const { return isPickingItem || synchronousPickUps > 0; }
+    /// animator, which may be waiting for the child, holds it up to its own end, and an item spawned to be picked up
+    /// holds it from its first showing, so that nobody takes the hero while it is still growing.
+    bool IsPickingItem() const { return isPickingItem || lastingPickUps > 0; }
 
     void Enable(BoardPieceItem& pieceItem);
     void Disable(BoardPieceItem& pieceItem);
@@ -75,6 +76,8 @@ public:
 private:
     void OnCreated() override;
 
+    /// Keeps `IsPickingItem` true until the result goes.
+    auto HoldOpponents(int count);
     void ChangeInventory(const std::string& culprit, const std::function<void()>& change);
     BoardPieceItemAnimator* AnimatorOf(const Item& item) const;
     BoardPieceItem& Instantiate(Item& item, Board& parent);
@@ -100,7 +103,8 @@ private:
     std::vector<Handle<BoardPieceItem>> pieceItems;
     std::vector<Handle<BoardPieceItemAnimator>> pieceItemPickers;
     bool isPickingItem = false;
-    int synchronousPickUps = 0;
+    /// Pick-ups that hold the opponents up to their own end.
+    int lastingPickUps = 0;
 };
 
 class BoardPieceItemSystemInstaller final : public ServiceInstaller<BoardPieceItemSystem> {

@@ -120,8 +120,7 @@ void BoardTrader::Exchange()
     for (const TradeOutput& goods : sells) {
         boardPieceItemSystem->AddInventoryItem(goods.item, goods.amount);
     }
-    // The child has paid, so a listener's error must not keep a door shut.
-    Log::Guard([this] { inventorySystem->EndTransaction(); });
+    inventorySystem->EndTransaction();
 }
 
 Routine BoardTrader::TradeFailure()

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Sorting.h"
 #include "engine/runtime/Time.h"
+#include "presentation/animators/AnimEventHandler.h"
 #include "presentation/animators/ChessPieceAnimator.h"
 #include "presentation/animators/StateAnims.h"
 #include "support/BoardTest.h"
@@ -100,6 +101,18 @@ TEST_F(PieceAnimators, AWalkerComesWithinReachThenStrikesAndStomps)
     EXPECT_EQ(mover->WorldPosition(), CentreOf(2, 2));
     EXPECT_EQ(prey.transform().LocalScale(), Vec3(1.0F, 0.0F, 1.0F));
     EXPECT_EQ(figure->GetComponent<SortingGroup>(), nullptr);
+}
+
+TEST_F(PieceAnimators, AStompThatFailsForOnePreyStillReachesTheOthers)
+{
+    Load({"x."}, true);
+    AnimEventHandler& relay = *figure->GetComponent<AnimEventHandler>();
+    int squashed = 0;
+    relay.RegisterEvent("stomp", [] { throw Error("broken squash"); });
+    relay.RegisterEvent("stomp", [&] { ++squashed; });
+    relay.SendEvent("stomp");
+    EXPECT_TRUE(TakeError("broken squash"));
+    EXPECT_EQ(squashed, 1);
 }
 
 TEST_F(PieceAnimators, ARabbitNextDoorIsStruckAtOnceAndNotSquashed)

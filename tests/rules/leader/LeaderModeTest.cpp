@@ -7,6 +7,7 @@
 #include "board/session/BoardController.h"
 #include "engine/content/Resources.h"
 #include "engine/rig/CameraBrain.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "legacy/tweens/AnimationUtils.h"
 #include "presentation/highlights/BoardHighlight.h"
@@ -15,6 +16,7 @@
 #include "rules/leader/LeaderModeRules.h"
 #include "shell/profiles/ProfileManager.h"
 #include "support/ShellTest.h"
+#include "ui/cards/CardView.h"
 #include "world/inventory/InventorySystem.h"
 #include "world/pickups/BoardPieceItemSpawner.h"
 #include "world/transitions/BoardTransitionFadeSystem.h"
@@ -156,6 +158,34 @@ TEST_F(LeaderMode, UndoesACaptureThatCostTheHeroWithoutLosingItsSpoils)
     Move(1, 1);
     EXPECT_TRUE(RunUntil([] { return Held("Shell") == 1; }));
     EXPECT_FALSE(Piece("Bait").object().IsActiveSelf());
+}
+
+TEST_F(LeaderMode, LetsTheChildSeeAWonCardBeforeItIsTakenBackForGood)
+{
+    Play(At(1, 1, "Bait", "enemies/Knight", "BoardPieceItemSpawner: { item: inventory/items/Card_Rook }") +
+         At(1, 3, "Hunter", "enemies/Rook"));
+    const Vec3 lurking = Piece("Hunter").transform().Position();
+    bool stayed = true;
+    const auto shown = [&] {
+        stayed = stayed && Piece("Hunter").transform().Position() == lurking;
+        return Get<CardView>("PlayScreen/NewCard").object().IsActiveSelf();
+    };
+    Touch(1, 1);
+    ASSERT_TRUE(RunUntil(shown));
+    RunSeconds(3.0F);
+    shown();
+    EXPECT_TRUE(stayed) << "the hunter waits while the card grows and while it is shown";
+
+    Get<Button>("PlayScreen/NewCard/AcknowledgeButton").onClick.Raise();
+    ASSERT_TRUE(RunUntil([this] { return Piece("Hunter").Cell().y == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return rules->m_PlayerTurn && HeroCell() == Vec2i(0, 0); }));
+    EXPECT_EQ(Held("Card_Rook"), 0);
+
+    Crash();
+    StartServices();
+    GetScenes().Load("WorldSystem");
+    RunFrames();
+    EXPECT_EQ(Held("Card_Rook"), 0) << "after a crash";
 }
 
 TEST_F(LeaderMode, TakesNothingBackForACaptureThatGaveNothing)

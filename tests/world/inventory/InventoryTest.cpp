@@ -202,18 +202,23 @@ TEST_F(InventoryTest, ATransactionHoldsBackAmountsButNotRemovals)
     EXPECT_THAT(heard, ElementsAre("gone Bread 0", "set Gold 3", "set Bread 0"));
 }
 
-TEST_F(InventoryTest, AThrowingListenerDoesNotLeaveTheTransactionOpen)
+TEST_F(InventoryTest, AListenerThatFailsAtTheEndOfATransactionKeepsNoAmountFromTheOthers)
 {
     InventorySystem& system = LoadSystem();
-    const Subscription faulty = system.onItemAmounted.Add(nullptr, [](auto...) { throw Error("faulty view"); });
-    system.BeginTransaction();
-    Apply(*system.GetInventory(), "+ Gold 1");
-    EXPECT_THROW(system.EndTransaction(), Error);
-
-    system.onItemAmounted.Remove(faulty);
+    system.onItemAmounted.Add(nullptr, [](Inventory*, Item* item, Vec2i, int) {
+        if (item == Thing("Gold")) {
+            throw Error("faulty view");
+        }
+    });
     Listen(system.onItemAmounted, "set");
-    Apply(*system.GetInventory(), "+ Gold 1");
-    EXPECT_THAT(heard, ElementsAre("set Gold 2"));
+    system.BeginTransaction();
+    Apply(*system.GetInventory(), "+ Gold 1; + Bread 1");
+    EXPECT_NO_THROW(system.EndTransaction());
+    EXPECT_TRUE(TakeError("faulty view"));
+    EXPECT_THAT(heard, ElementsAre("set Bread 1"));
+
+    Apply(*system.GetInventory(), "+ Bread 1");
+    EXPECT_THAT(heard, ElementsAre("set Bread 1", "set Bread 2")) << "the transaction is closed";
 }
 
 TEST_F(InventoryTest, DebugModeInstallsTheInventoryMappedToALoadedScene)
