@@ -128,8 +128,9 @@ void BattleRulerBase::OnStart()
     // Not while loading, when the board around may not yet have taken in its own pieces.
     if (isWon && coins.empty()) {
         Board& around = GetPreviousBoard(*myBoard);
-        for (const Vec3i& cell : coinCells) {
-            SpawnCoin(*itemEnnemies, around, cell);
+        coins.resize(coinCells.size());
+        for (std::size_t slot = 0; slot < coinCells.size(); ++slot) {
+            SpawnCoin(*itemEnnemies, around, slot);
         }
     }
 }

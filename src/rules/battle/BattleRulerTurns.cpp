@@ -166,7 +166,9 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
 
     isWon = true;
     currentBattleState = true;
-    // A battle without a crown changes no item that the autosave watches, and its end takes a while to show.
+    RecordCoins();
+    // A battle without a crown changes no item that the autosave watches, and its end takes a while to show. The save
+    // holds where the coins will lie, so that a crash before they do loses none.
     saveSystem->SaveAtEndOfFrame();
     playerUI->SetActive(false);
     if (battleType != BattleMode::Hunt) {
