@@ -139,9 +139,10 @@ void BattleRulerBase::OnBeforeSave()
 {
     ForgetPickedCoins();
     // A crown is saved as it is taken, before the move has ended. No save may hold it without the win.
-    if (underWay && !isWon) {
-        isWon = std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
-                                    &BoardPieceItem::Picked);
+    if (underWay && !currentBattleState &&
+        std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
+                            &BoardPieceItem::Picked)) {
+        DeclareWin();
     }
 }
 

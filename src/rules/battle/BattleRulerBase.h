@@ -141,7 +141,9 @@ private:
     Routine LoseBattle(Handle<Board> board);
     Routine LeaveBattle();
     Routine TurnEnnemiesIntoCoins();
-    /// Where the beaten army's coins will lie, as the winning move stands.
+    /// Once in a battle, as soon as the win is certain, so that a save never holds the win without where the beaten
+    /// army's coins will lie.
+    void DeclareWin();
     void RecordCoins();
     /// The recorded cell without a coin yet, or a new one.
     std::size_t CoinSlot(Vec3i cell);

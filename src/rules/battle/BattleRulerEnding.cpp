@@ -96,6 +96,14 @@ Routine BattleRulerBase::WinBattle()
     TurnIntoGround();
 }
 
+void BattleRulerBase::DeclareWin()
+{
+    if (!std::exchange(currentBattleState, true)) {
+        isWon = true;
+        RecordCoins();
+    }
+}
+
 void BattleRulerBase::RecordCoins()
 {
     if (isFinalBattle || myBoard->Parent() == nullptr) {

@@ -164,11 +164,8 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
         co_return;
     }
 
-    isWon = true;
-    currentBattleState = true;
-    RecordCoins();
-    // A battle without a crown changes no item that the autosave watches, and its end takes a while to show. The save
-    // holds where the coins will lie, so that a crash before they do loses none.
+    DeclareWin();
+    // A battle without a crown changes no item that the autosave watches, and its end takes a while to show.
     saveSystem->SaveAtEndOfFrame();
     playerUI->SetActive(false);
     if (battleType != BattleMode::Hunt) {

@@ -216,6 +216,19 @@ TEST_P(AWinsEnd, KeepsTheCoinsOfTheBeatenArmyThroughACrash)
 
 INSTANTIATE_TEST_SUITE_P(Moments, AWinsEnd, testing::Values(0.0F, 1.25F, 2.5F, 2.6F, 2.75F));
 
+TEST_F(BattleRuler, ACrashAsTheCrownFliesKeepsTheCoinsOfTheWin)
+{
+    Begin({.map = {"C.P", "...", "r.."}});
+    Move(0, 0, 0, 2);
+    Await([&] { return Held("Crown") == 1; });
+    ASSERT_FALSE(ruler->AwaitsMove());
+    Crash();
+    Reopen();
+    EXPECT_TRUE(board->Composite());
+    EXPECT_EQ(Held("Crown"), 1);
+    EXPECT_EQ(Coins().size(), 1U) << "the pawn's";
+}
+
 TEST_F(BattleRuler, AWinThatIsLoadedLateHidesTheArmyToo)
 {
     Open({.map = {"N.", ".r"}});
