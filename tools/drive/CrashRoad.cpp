@@ -5,11 +5,15 @@
 
 #include <array>
 
+#include "board/chess/ChessPieceKinds.h"
+#include "board/model/Board.h"
+#include "board/pieces/BoardPiece.h"
 #include "drive/Commands.h"
 #include "drive/SaveLedger.h"
 #include "drive/Script.h"
 #include "drive/Subjects.h"
 #include "engine/base/Text.h"
+#include "engine/reflection/Type.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "rules/battle/BattleRulerBase.h"
@@ -26,16 +30,20 @@ using namespace VEXO;
 using namespace VEXO::Castellune;
 namespace fs = std::filesystem;
 
-/// What the game was doing when it stopped.
-enum class Moment { Rest, Walk, Flight, Trade, Battle };
-constexpr std::array<const char*, 5> MomentNames = {"rest", "walk", "flight", "trade", "battle"};
+/// What the game was doing when it stopped. A win is the pause between the winning move and the set-down, in which the
+/// beaten army waits to turn into coins.
+enum class Moment { Rest, Walk, Flight, Trade, Battle, Win };
+constexpr std::array<const char*, 6> MomentNames = {"rest", "walk", "flight", "trade", "battle", "win"};
 /// The objects that the ledger reads are looked at this often, and at every copy.
 constexpr int FramesBetweenLessons = 15;
+constexpr float HalfCell = 0.5F;
 
 struct Stop {
     int frame = 0;
     Moment moment = Moment::Rest;
     fs::path folder;
+    /// Where a coin must lie after the restart: on the place of each piece of an army beaten at that moment.
+    std::vector<Vec3> coins;
 };
 
 template <class T, class Test>
@@ -46,6 +54,9 @@ bool AnyIs(Test test)
 
 Moment MomentNow()
 {
+    if (AnyIs<BattleRulerBase>([](const auto* one) { return one->IsWinning(); })) {
+        return Moment::Win;
+    }
     if (AnyIs<BattleRulerBase>([](const auto* one) { return one->IsUnderWay(); })) {
         return Moment::Battle;
     }
@@ -56,6 +67,26 @@ Moment MomentNow()
         return Moment::Flight;
     }
     return IsAtRest() ? Moment::Rest : Moment::Walk;
+}
+
+/// The places of the pieces that the battles being won now turn into coins. A final battle leaves none.
+std::vector<Vec3> CoinsOwed()
+{
+    std::vector<Vec3> places;
+    for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>()) {
+        const Instance instance = InstanceOf(*battle);
+        if (!battle->IsWinning() || battle->BattleBoard()->Parent() == nullptr ||
+            instance.type->FindMember("isFinalBattle")->Get(instance).AsBool()) {
+            continue;
+        }
+        for (const BoardPiece* piece : battle->BattleBoard()->Pieces()) {
+            if (piece->Type() == battle->ChessPieceType() && piece->Team() != battle->PlayerTeam() &&
+                piece->PieceName() != PromotionPieceName) {
+                places.push_back(piece->WorldPosition());
+            }
+        }
+    }
+    return places;
 }
 
 /// Only a game in the world can be resumed into it.
@@ -123,7 +154,8 @@ public:
             kept.push_back({});
         }
         Stop& stop = kept[static_cast<std::size_t>(slot)];
-        stop = {frame, moment, folder / fmt::format("{}-{}", MomentNames[static_cast<std::size_t>(moment)], slot)};
+        stop = {frame, moment, folder / fmt::format("{}-{}", MomentNames[static_cast<std::size_t>(moment)], slot),
+                moment == Moment::Win ? CoinsOwed() : std::vector<Vec3>()};
         CopyData(session.options.dataFolder, stop.folder);
     }
 
@@ -146,8 +178,9 @@ public:
                                           MomentNames[static_cast<std::size_t>(stop.moment)], error.what()));
             }
         }
-        fmt::print("{} crashes over {} frames agreed: rest {}, walk {}, flight {}, trade {}, battle {}\n", all.size(),
-                   frame, stops[0].size(), stops[1].size(), stops[2].size(), stops[3].size(), stops[4].size());
+        fmt::print("{} crashes over {} frames agreed: rest {}, walk {}, flight {}, trade {}, battle {}, win {}\n",
+                   all.size(), frame, stops[0].size(), stops[1].size(), stops[2].size(), stops[3].size(),
+                   stops[4].size(), stops[5].size());
         session.options.dataFolder = road;
         session.Start();
     }
@@ -189,6 +222,7 @@ private:
         const SaveRecord saved = SaveRecord::FromStore();
         RunScript(session, resumeScript);
         CheckLiveObjects(saved);
+        CheckCoins(stop.coins);
         const SaveRecord resumed = ForceRecord();
         Agree(ledger.Surplus(saved), ledger.Surplus(resumed));
         if (const auto lost = LostBetween(saved, resumed); !lost.empty()) {
@@ -226,6 +260,20 @@ private:
             if (const auto* door = dynamic_cast<const BoardDoor*>(trader);
                 door != nullptr && door->TradeCount() > 0 && !door->Open()) {
                 throw Failure(door->object().Path() + " has been paid, but is shut");
+            }
+        }
+    }
+
+    /// A win is saved with its coins, which lie on the board around for the child to pick up.
+    static void CheckCoins(const std::vector<Vec3>& places)
+    {
+        const auto pickups = GetScenes().FindAll<BoardPieceItem>();
+        for (const Vec3& place : places) {
+            const bool lies = std::ranges::any_of(pickups, [&](const BoardPieceItem* pickup) {
+                return !pickup->Picked() && glm::distance(Vec2(pickup->transform().Position()), Vec2(place)) < HalfCell;
+            });
+            if (!lies) {
+                throw Failure(fmt::format("the battle was won, but no coin lies at ({}, {})", place.x, place.y));
             }
         }
     }

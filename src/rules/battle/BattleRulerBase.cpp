@@ -128,8 +128,9 @@ void BattleRulerBase::OnStart()
     // Not while loading, when the board around may not yet have taken in its own pieces.
     if (isWon && coins.empty()) {
         Board& around = GetPreviousBoard(*myBoard);
-        for (const Vec3i& cell : coinCells) {
-            SpawnCoin(*itemEnnemies, around, cell);
+        coins.resize(coinCells.size());
+        for (std::size_t slot = 0; slot < coinCells.size(); ++slot) {
+            SpawnCoin(*itemEnnemies, around, slot);
         }
     }
 }
@@ -138,9 +139,10 @@ void BattleRulerBase::OnBeforeSave()
 {
     ForgetPickedCoins();
     // A crown is saved as it is taken, before the move has ended. No save may hold it without the win.
-    if (underWay && !isWon) {
-        isWon = std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
-                                    &BoardPieceItem::Picked);
+    if (underWay && !currentBattleState &&
+        std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
+                            &BoardPieceItem::Picked)) {
+        DeclareWin();
     }
 }
 

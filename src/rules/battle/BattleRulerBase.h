@@ -68,6 +68,8 @@ public:
     bool IsUnderWay() const { return underWay; }
     /// Once won, in this run or an earlier one, whatever later battles on the same board bring.
     bool IsWon() const { return isWon; }
+    /// From the winning move to the start of the set-down.
+    bool IsWinning() const { return underWay && currentBattleState; }
     /// Whether a tap would be acted on at once.
     bool AwaitsMove() const;
     /// The one that content links, or else the first below the board's "Cameras". There may be none.
@@ -139,8 +141,14 @@ private:
     Routine LoseBattle(Handle<Board> board);
     Routine LeaveBattle();
     Routine TurnEnnemiesIntoCoins();
+    /// Once in a battle, as soon as the win is certain, so that a save never holds the win without where the beaten
+    /// army's coins will lie.
+    void DeclareWin();
+    void RecordCoins();
+    /// The recorded cell without a coin yet, or a new one.
+    std::size_t CoinSlot(Vec3i cell);
     Routine EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard);
-    void SpawnCoin(Item& item, Board& rootBoard, Vec3i cell);
+    void SpawnCoin(Item& item, Board& rootBoard, std::size_t slot);
     void ForgetPickedCoins();
     Routine ShowPieces(PieceList pieces);
     Routine HidePieces(PieceList pieces);
@@ -199,7 +207,7 @@ private:
     /// Where the coins of the beaten army lie on the board around, until they are picked. They are laid again after a
     /// restart, so that a child who leaves before picking them up keeps them.
     CellList coinCells;
-    /// Those laid in this run, beside their cells.
+    /// Beside their cells: those laid in this run, and none yet where the army of a win has not turned into coins.
     std::vector<Handle<BoardPieceItem>> coins;
     /// Won since the latest set-up.
     bool currentBattleState = false;

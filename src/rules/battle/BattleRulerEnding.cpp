@@ -96,9 +96,45 @@ Routine BattleRulerBase::WinBattle()
     TurnIntoGround();
 }
 
+void BattleRulerBase::DeclareWin()
+{
+    if (!std::exchange(currentBattleState, true)) {
+        isWon = true;
+        RecordCoins();
+    }
+}
+
+void BattleRulerBase::RecordCoins()
+{
+    if (isFinalBattle || myBoard->Parent() == nullptr) {
+        return;
+    }
+    RefreshIAList();
+    const Board& around = GetPreviousBoard(*myBoard);
+    for (const BoardPiece* piece : IAPieces) {
+        if (piece->PieceName() != PromotionPieceName) {
+            coinCells.push_back(piece->GetCellFromPosition(around));
+            coins.emplace_back();
+        }
+    }
+}
+
+std::size_t BattleRulerBase::CoinSlot(Vec3i cell)
+{
+    for (std::size_t slot = 0; slot < coinCells.size(); ++slot) {
+        if (coinCells[slot] == cell && !coins[slot]) {
+            return slot;
+        }
+    }
+    coinCells.push_back(cell);
+    coins.emplace_back();
+    return coinCells.size() - 1;
+}
+
 Routine BattleRulerBase::TurnEnnemiesIntoCoins()
 {
     RefreshIAList();
+    const std::size_t recorded = coinCells.size();
     Task last;
     for (const Handle<BoardPiece>& piece : IAPieces) {
         if (piece->PieceName() != PromotionPieceName) {
@@ -106,8 +142,9 @@ Routine BattleRulerBase::TurnEnnemiesIntoCoins()
         }
     }
     co_await last;
-    // Nothing else may be saved before the child walks on, and the coins must not be lost to a crash meanwhile.
-    if (!coins.empty()) {
+    // A board won before and lost now gives its coins again, and only here learns where they lie. Nothing else may be
+    // saved before the child walks on.
+    if (coinCells.size() != recorded) {
         saveSystem->SaveAtEndOfFrame();
     }
 }
@@ -116,25 +153,23 @@ Routine BattleRulerBase::EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item
 {
     co_await AnimationUtils::Scale(&piece->transform(), 1.0F, 0.0F, VanishTime, Ease::BackIn);
     if (!isFinalBattle) {
-        const Vec3i cell = piece->GetCellFromPosition(*rootBoard);
-        coinCells.push_back(cell);
-        SpawnCoin(*item, *rootBoard, cell);
+        SpawnCoin(*item, *rootBoard, CoinSlot(piece->GetCellFromPosition(*rootBoard)));
     }
     co_await NextFrame{};
 }
 
-void BattleRulerBase::SpawnCoin(Item& item, Board& rootBoard, Vec3i cell)
+void BattleRulerBase::SpawnCoin(Item& item, Board& rootBoard, std::size_t slot)
 {
-    BoardPieceItem& coin = boardPieceItemSystem->Spawn(item, rootBoard, cell);
+    BoardPieceItem& coin = boardPieceItemSystem->Spawn(item, rootBoard, coinCells[slot]);
     rootBoard.AddPiece(coin.GetBoardPiece());
-    coins.emplace_back(&coin);
+    coins[slot] = &coin;
 }
 
 void BattleRulerBase::ForgetPickedCoins()
 {
     // A coin is marked as picked before the inventory changes, which saves. One that is gone without having been
-    // picked went with its scene, and lies there again next time.
-    for (std::size_t index = std::min(coins.size(), coinCells.size()); index-- > 0;) {
+    // picked went with its scene, and lies there again next time, like one that the win has not laid yet.
+    for (std::size_t index = coins.size(); index-- > 0;) {
         if (coins[index] && coins[index]->Picked()) {
             coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(index));
             coinCells.erase(coinCells.begin() + static_cast<std::ptrdiff_t>(index));

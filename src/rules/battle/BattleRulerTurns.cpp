@@ -164,8 +164,7 @@ Routine BattleRulerBase::PlayMove(Handle<Board> board, Vec3i target)
         co_return;
     }
 
-    isWon = true;
-    currentBattleState = true;
+    DeclareWin();
     // A battle without a crown changes no item that the autosave watches, and its end takes a while to show.
     saveSystem->SaveAtEndOfFrame();
     playerUI->SetActive(false);

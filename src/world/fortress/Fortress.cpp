@@ -57,7 +57,13 @@ void Fortress::OnStart()
 void Fortress::Init()
 {
     finalBattle->onBattleEnd.AddOnce(this, &Fortress::FinalBattleEnd);
-    Refresh(finalBattleWon);
+    // The battle saves its win as the winning move stands, and the court hears of it only once the battle has ended.
+    // A game stopped in between has saved the one without the other.
+    if (finalBattle->IsWon() && !finalBattleWon) {
+        FinalBattleEnd(true);
+    } else {
+        Refresh(finalBattleWon);
+    }
 }
 
 void Fortress::FinalBattleEnd(bool won)

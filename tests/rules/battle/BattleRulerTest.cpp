@@ -197,6 +197,38 @@ TEST_F(BattleRuler, AMatedComputerPassesUntilItsKingIsTakenAndItsArmyTurnsIntoCo
     EXPECT_EQ(Held("Coin"), 1);
 }
 
+/// Seconds from the winning move: in the pause before the set-down, as the set-down begins, and as the army shrinks.
+class AWinsEnd : public BattleRuler, public testing::WithParamInterface<float> {};
+
+TEST_P(AWinsEnd, KeepsTheCoinsOfTheBeatenArmyThroughACrash)
+{
+    Open({.map = {"K..#P", "...#P", "rr.#."}});
+    Enter();
+    AwaitTurn();
+    Move(0, 0, 0, 2);
+    Await([&] { return ruler->IsWon(); });
+    RunSeconds(GetParam());
+    Crash();
+    Reopen();
+    EXPECT_TRUE(board->Composite());
+    EXPECT_THAT(Coins(), testing::UnorderedElementsAre(Vec3i(4, 2, 0), Vec3i(4, 1, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, AWinsEnd, testing::Values(0.0F, 1.25F, 2.5F, 2.6F, 2.75F));
+
+TEST_F(BattleRuler, ACrashAsTheCrownFliesKeepsTheCoinsOfTheWin)
+{
+    Begin({.map = {"C.P", "...", "r.."}});
+    Move(0, 0, 0, 2);
+    Await([&] { return Held("Crown") == 1; });
+    ASSERT_FALSE(ruler->AwaitsMove());
+    Crash();
+    Reopen();
+    EXPECT_TRUE(board->Composite());
+    EXPECT_EQ(Held("Crown"), 1);
+    EXPECT_EQ(Coins().size(), 1U) << "the pawn's";
+}
+
 TEST_F(BattleRuler, AWinThatIsLoadedLateHidesTheArmyToo)
 {
     Open({.map = {"N.", ".r"}});

@@ -77,6 +77,28 @@ TEST_F(FortressBattle, TheFirstWinChangesTheCourtAndAsksForOneDiplomaAndEachMake
     EXPECT_EQ(island->GetPieces(false).size(), 9U) << "the hero, the launcher and the court, but no coins";
 }
 
+TEST_F(FortressBattle, AWinThatTheGameStopsUnderStillChangesTheCourt)
+{
+    Enter();
+    AwaitTurn();
+    Move(0, 0, 0, 2);
+    Await([&] { return ruler->IsWon(); });
+    Crash();
+    server.AnswerWith({.body = R"({"data": {"request_uuid": "d1"}})"});
+    StartServices();
+    UseServer();
+    Open({.map = {"K..", "...", "rrp"}, .kind = "Final"});
+    RunUntilWebIsIdle();
+    ExpectFestive(true);
+    EXPECT_EQ(RandomMoves(), 3);
+    EXPECT_EQ(server.Requests().size(), 1U);
+
+    Restart();
+    Reopen();
+    ExpectFestive(true);
+    EXPECT_EQ(RandomMoves(), 3) << "the win is counted once";
+}
+
 TEST_F(FortressBattle, TheCourtChangesWhateverTheBackendAnswers)
 {
     server.AnswerWith({.status = 400, .body = R"({"errors": {"name": [{"message": "too short", "code": "short"}]}})"});
