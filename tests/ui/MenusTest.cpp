@@ -15,6 +15,7 @@
 #include "ui/account/AccountModifier.h"
 #include "ui/account/EmailRegistrationFlowStateController.h"
 #include "ui/account/ErrorDisplayer.h"
+#include "ui/flow/HyperlinkView.h"
 #include "ui/flow/StateMachine.h"
 #include "ui/parents/ParentalGateView.h"
 #include "ui/parents/TabView.h"
@@ -164,13 +165,29 @@ TEST_F(Menus, TabsLineUpByIndexAndShowOnePageAtATime)
     EXPECT_EQ(ObjectAt("Screen/Tabs/A").SiblingIndex(), 2);
 }
 
-TEST_F(Menus, ALinkOfTheParentCornerOpensOutsideTheGame)
+TEST_F(Menus, ALinkOfTheParentCornerOpensItsShippedPageInTheLanguageShown)
 {
     Open("ParentCorner");
     PassGate("ParentScreen/Gate");
     Tap("ParentScreen/Corner/Panel/Tabs/LinksTab/Toggle");
-    Tap("ParentScreen/Corner/Panel/Tabs/LinksTab/Page/Privacy");
-    EXPECT_THAT(GetDevice().lastOpenedLink, testing::EndsWith("/privacy"));
+    const std::string privacy = "ParentScreen/Corner/Panel/Tabs/LinksTab/Page/Privacy";
+    Tap(privacy);
+    EXPECT_THAT(GetDevice().lastOpenedLink, testing::StartsWith("file:///"));
+    EXPECT_THAT(GetDevice().lastOpenedLink, testing::EndsWith("/localization/en-US/pages/privacy.html"));
+    Speak("fi-FI");
+    Tap(privacy);
+    EXPECT_THAT(GetDevice().lastOpenedLink, testing::EndsWith("/localization/fi-FI/pages/privacy.html"));
+}
+
+TEST_F(Menus, ALinkOpensAnAddressWhenOneIsSetAndNoFileBeyondItsPages)
+{
+    Show(R"({ name: Site, components: { HyperlinkView: { page: terms, target: "https://example.org/terms" } } },
+            { name: Climber, components: { HyperlinkView: { page: ../pages/privacy } } })");
+    Get<HyperlinkView>("Screen/Site").Access();
+    EXPECT_EQ(GetDevice().lastOpenedLink, "https://example.org/terms");
+    Get<HyperlinkView>("Screen/Climber").Access();
+    EXPECT_TRUE(TakeError("No page \"../pages/privacy\""));
+    EXPECT_EQ(GetDevice().lastOpenedLink, "https://example.org/terms");
 }
 
 TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)

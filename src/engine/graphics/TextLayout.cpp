@@ -64,6 +64,28 @@ bool ClingsToWordBefore(char32_t character)
     return std::u32string_view(U"!?:;»").find(character) != std::u32string_view::npos;
 }
 
+/// The letters of a word on one side of a hyphen, up to a blank, a line end or another hyphen.
+std::size_t WordPartLength(const std::vector<PlacedCharacter>& characters, std::size_t from, int step)
+{
+    std::size_t length = 0;
+    for (auto index = static_cast<std::ptrdiff_t>(from);
+         index >= 0 && index < std::ssize(characters) && characters[index].character > U' ' &&
+         characters[index].character != U'-';
+         index += step) {
+        ++length;
+    }
+    return length;
+}
+
+/// A hyphen may end a line only between two parts that each read as a word, so that "e-mail" or "L-shaped" stay
+/// whole and "par-dessus" may still part.
+bool MayBreakAfterHyphen(const std::vector<PlacedCharacter>& characters, std::size_t hyphen)
+{
+    constexpr std::size_t ShortestPart = 3;
+    return hyphen > 0 && WordPartLength(characters, hyphen - 1, -1) >= ShortestPart &&
+           WordPartLength(characters, hyphen + 1, 1) >= ShortestPart;
+}
+
 Line NextLine(const std::vector<PlacedCharacter>& characters, std::size_t first, float greatestWidth)
 {
     Line line{first};
@@ -80,7 +102,8 @@ Line NextLine(const std::vector<PlacedCharacter>& characters, std::size_t first,
         }
         if (line.width > 0.0F) {
             const char32_t previous = characters[line.end - 1].character;
-            if ((previous == U' ' && !ClingsToWordBefore(character)) || previous == U'-') {
+            if ((previous == U' ' && !ClingsToWordBefore(character)) ||
+                (previous == U'-' && MayBreakAfterHyphen(characters, line.end - 1))) {
                 lastBreak = line;
             }
             if (pen > greatestWidth * FitTolerance) {

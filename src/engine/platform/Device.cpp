@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/network/Http.h"
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
@@ -135,6 +136,22 @@ void Device::OpenLink(const std::string& url)
         Log::Error(fmt::format("\"{}\" is neither a web link nor a mail link", url));
         return;
     }
+    Open(url);
+}
+
+void Device::OpenFile(const std::filesystem::path& file)
+{
+    std::error_code unreadable;
+    if (!file.is_absolute() || !std::filesystem::is_regular_file(file, unreadable)) {
+        Log::Error(fmt::format("\"{}\" is no file to open", file.string()));
+        return;
+    }
+    // Every byte but the unreserved ones and the separators is escaped, so that no name can add a query or a host.
+    Open("file://" + ReplaceAll(ReplaceAll(EscapeFormText(file.string()), "+", "%20"), "%2F", "/"));
+}
+
+void Device::Open(const std::string& url)
+{
     lastOpenedLink = url;
     if (isConnected && SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning(fmt::format("The link cannot be opened: {}", SDL_GetError()));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,9 @@ public:
     /// Hands an "http", "https" or "mailto" link to the user's browser or mail program; any other is logged as an
     /// error.
     void OpenLink(const std::string& url);
+    /// Hands a file that exists, named by its absolute path, to the user's browser as a "file" link; any other is
+    /// logged as an error. Only the game's own files belong here: the system opens whatever the file is.
+    void OpenFile(const std::filesystem::path& file);
 
     /// Its English name, such as "French" or "ChineseTraditional"; "Unknown" when it has none here.
     std::string systemLanguage = "English";
@@ -75,6 +79,8 @@ public:
     Event<> onLowMemory;
 
 private:
+    void Open(const std::string& url);
+
     bool isConnected = false;
 };
 

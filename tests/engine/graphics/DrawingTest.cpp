@@ -176,6 +176,9 @@ TEST_F(Drawing, BreaksTextIntoLines)
         {"the rook moves", "the rook mo", {"the rook ", "moves"}},
         {"one\n\ntwo", "wide enough", {"one\n", "\n", "two"}},
         {"Très bien joué !", "Très bien joué", {"Très bien ", "joué !"}},
+        {"open an e-mail", "open an e-", {"open an ", "e-mail"}},
+        {"in an L-shape", "in an L-sha", {"in an ", "L-shape"}},
+        {"jumps par-dessus", "jumps par-", {"jumps par-", "dessus"}},
         {"mmmmm", "mm", {"mm", "mm", "m"}},
         {"a\xC3 \xFF", "wide enough", {"a\xC3 \xFF"}},
     };

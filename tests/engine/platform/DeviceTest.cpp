@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "engine/platform/Device.h"
 #include "support/EngineTest.h"
+#include "support/Folders.h"
 
 using namespace engine;
 
@@ -13,6 +16,22 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailLinks)
     GetDevice().OpenLink("/usr/bin/anything");
     EXPECT_TRUE(TakeError("/usr/bin/anything"));
     EXPECT_EQ(GetDevice().lastOpenedLink, "mailto:help@example.org?subject=Hi");
+}
+
+TEST_F(DeviceTest, OpensOnlyAFileThatExistsAndEscapesItsName)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path page = folder.Path() / "a b#c?.html";
+    std::ofstream(page) << "<p>";
+    GetDevice().OpenFile(page);
+    EXPECT_EQ(GetDevice().lastOpenedLink, "file://" + folder.Path().string() + "/a%20b%23c%3F.html");
+
+    for (const std::filesystem::path& refused :
+         {folder.Path() / "missing.html", std::filesystem::path("a b#c?.html")}) {
+        GetDevice().OpenFile(refused);
+        EXPECT_TRUE(TakeError("is no file to open")) << refused;
+    }
+    EXPECT_THAT(GetDevice().lastOpenedLink, testing::EndsWith("/a%20b%23c%3F.html"));
 }
 
 TEST_F(DeviceTest, TellsSupportWhichBuildRunsOnWhat)
