@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "board/interactors/BoardPieceInteractor.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/scenes/SceneSystem.h"
 #include "support/ShellTest.h"
@@ -158,6 +159,24 @@ TEST_F(Worlds, TimeAVisitAfreshOnceTheExitEndedTheLast)
     Take("Back");
     EXPECT_EQ(Chunks(), "Beach0");
     EXPECT_LT(Context().Timer()->GetElapsedTime(), 2.0F);
+}
+
+TEST_F(Worlds, FinishNoChunkOnTheWayBack)
+{
+    std::vector<std::string> finished;
+    Resolve<Analytics::AnalyticsManager>().OnCustom.Add(nullptr, [&](const Object&, const auto& event) {
+        if (event.eventName.ends_with(":FinishedCount")) {
+            finished.push_back(event.eventName);
+        }
+    });
+    PressPlay();
+    Take("Out");
+    Take("Back");
+    Take("Out");
+    EXPECT_EQ(Chunks(), "Beach1");
+    EXPECT_EQ(Context().FinishedCount(), 0);
+    EXPECT_THAT(finished, testing::Each(testing::HasSubstr(":Beach0:")));
+    EXPECT_EQ(finished.size(), 2U);
 }
 
 TEST_F(Worlds, BeginInTheChunkThatAMenuChose)
