@@ -27,7 +27,8 @@ Routine Travel(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to, Handle<
     }
 }
 
-BoardMove MoveTo(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to)
+/// The record of a travel from the piece's cell to this one.
+BoardMove PlannedMove(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to)
 {
     return {.piece = piece, .board = board, .from = piece->Cell(), .to = to};
 }
@@ -35,7 +36,7 @@ BoardMove MoveTo(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to)
 /// The same, yielding the move last.
 Routine TravelAndReport(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to, Handle<BoardPiece> prey = nullptr)
 {
-    const BoardMove move = MoveTo(piece, board, to);
+    const BoardMove move = PlannedMove(piece, board, to);
     const Routine travel = Travel(piece, board, to, prey);
     while (travel.Step()) {
         co_yield travel.Current();
@@ -123,7 +124,7 @@ Routine BehaviorPath::ComputeBehavior(Handle<BoardPiece> piece, Handle<IBoard> b
         co_return;
     }
     indexPath = index;
-    const BoardMove move = MoveTo(piece, board, path[index]);
+    const BoardMove move = PlannedMove(piece, board, path[index]);
     const Routine walk = Travel(piece, board, path[index]);
     while (walk.Step()) {
         co_yield walk.Current();
