@@ -30,8 +30,8 @@ private:
     void OnStart() override;
 };
 
-/// Scrolls the texture of the renderer on its object by the game time since start, so that it jumps ahead after a
-/// pause: pieces of water that scroll alike stay in step whatever was paused.
+/// Scrolls the texture of the renderer on its object. The offset follows the game time since start, so after a pause it
+/// is at once where the clock puts it, in step with the water that was never paused.
 class OffsetMat final : public Component {
 public:
     static void Describe(TypeBuilder<OffsetMat>& type);
