@@ -41,6 +41,7 @@
 #include "world/transitions/BoardTransitioner.h"
 #include "world/worlds/World.h"
 #include "world/worlds/WorldContext.h"
+#include "world/worlds/WorldLoaderInteractor.h"
 #include "world/worlds/WorldLoaders.h"
 #include "world/worlds/WorldSystem.h"
 
@@ -78,6 +79,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types)
     types.Add<WorldContext>("WorldContext");
     types.Add<WorldInitializer>("WorldInitializer");
     types.Add<WorldLoader>("WorldLoader");
+    types.Add<WorldLoaderInteractor>("WorldLoaderInteractor");
     types.Add<BoardTransition>("BoardTransition");
     types.Add<BoardTransitioner>("BoardTransitioner");
     types.Add<BoardTransitionFadeSystem>("BoardTransitionFadeSystem");

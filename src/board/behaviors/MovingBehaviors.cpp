@@ -9,12 +9,11 @@
 namespace VEXO::Castellune {
 namespace {
 
-/// Walks to the cell, or takes the prey on it, and yields the move last.
+/// Walks to the cell, or takes the prey on it. The piece stands on the cell once it ends.
 Routine Travel(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to, Handle<BoardPiece> prey = nullptr)
 {
     constexpr float Speed = 1.0F;
-    const BoardMove move{.piece = piece, .board = board, .from = piece->Cell(), .to = to};
-    const Vec3 start = board->CellToWorldCentered(move.from);
+    const Vec3 start = board->CellToWorldCentered(piece->Cell());
     const Vec3 end = board->CellToWorldCentered(to);
 
     const Handle animator = piece->Animator();
@@ -25,6 +24,22 @@ Routine Travel(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to, Handle<
     piece->SetCell(to);
     if (board->ContainsPiece(prey)) {
         board->RemovePiece(prey);
+    }
+}
+
+/// The record of a travel from the piece's cell to this one.
+BoardMove PlannedMove(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to)
+{
+    return {.piece = piece, .board = board, .from = piece->Cell(), .to = to};
+}
+
+/// The same, yielding the move last.
+Routine TravelAndReport(Handle<BoardPiece> piece, Handle<IBoard> board, Vec3i to, Handle<BoardPiece> prey = nullptr)
+{
+    const BoardMove move = PlannedMove(piece, board, to);
+    const Routine travel = Travel(piece, board, to, prey);
+    while (travel.Step()) {
+        co_yield travel.Current();
     }
     co_yield move;
 }
@@ -63,7 +78,7 @@ bool BehaviorAggressive::CanBehave(BoardPiece& piece, IBoard& board)
 Routine BehaviorAggressive::ComputeBehavior(Handle<BoardPiece> piece, Handle<IBoard> board)
 {
     const PieceList preys = FindPrey(*piece, *board);
-    return preys.empty() ? Routine() : Travel(piece, board, preys.front()->Cell(), preys.front());
+    return preys.empty() ? Routine() : TravelAndReport(piece, board, preys.front()->Cell(), preys.front());
 }
 
 void BehaviorPath::Describe(TypeBuilder<BehaviorPath>& type)
@@ -106,10 +121,17 @@ Routine BehaviorPath::ComputeBehavior(Handle<BoardPiece> piece, Handle<IBoard> b
 {
     const int index = NextIndex(*piece, *board);
     if (index < 0) {
-        return {};
+        co_return;
     }
+    indexPath = index;
+    const BoardMove move = PlannedMove(piece, board, path[index]);
+    const Routine walk = Travel(piece, board, path[index]);
+    while (walk.Step()) {
+        co_yield walk.Current();
+    }
+    // Only a walk that arrived moves the guard on, so that one stopped on its way sets out for the same cell again.
     indexPath = (index + 1) % static_cast<int>(path.size());
-    return Travel(piece, board, path[index]);
+    co_yield move;
 }
 
 void BehaviorRandomMove::Describe(TypeBuilder<BehaviorRandomMove>& type)
@@ -131,7 +153,7 @@ Routine BehaviorRandomMove::ComputeBehavior(Handle<BoardPiece> piece, Handle<IBo
 {
     const CellList moves = GetMoves(*piece, *board);
     return moves.empty() ? Routine()
-                         : Travel(piece, board, moves[GetRandom().Range(0, static_cast<int>(moves.size()))]);
+                         : TravelAndReport(piece, board, moves[GetRandom().Range(0, static_cast<int>(moves.size()))]);
 }
 
 }  // namespace VEXO::Castellune

@@ -65,17 +65,25 @@ PieceMoves GetOperationalPiece(IBoard& board, std::string_view team, int depth)
 
 PieceList PieceWillBeUnderAttack(BoardPiece& piece, Vec3i nextCell, IBoard& board, const BoardPiece& watched, int depth)
 {
+    PieceList result;
+    return PieceWillBeUnderAttack(piece, nextCell, board, watched, depth, result);
+}
+
+PieceList& PieceWillBeUnderAttack(BoardPiece& piece, Vec3i nextCell, IBoard& board, const BoardPiece& watched,
+                                  int depth, PieceList& result)
+{
     BoardSimulator after(&board);
     if (BoardPiece* prey = FindPrey(piece, after, nextCell)) {
         after.RemovePiece(prey);
     }
     const TrialMove trial(piece, nextCell);
 
-    PieceList hunters = after.GetPieces(true);
-    std::erase_if(hunters, [&](BoardPiece* other) {
-        return !IsChessPiece(*other) || other->Team() == piece.Team() || !other->Reaches(after, watched.Cell(), depth);
-    });
-    return hunters;
+    for (BoardPiece* other : after.GetPieces(true)) {
+        if (IsChessPiece(*other) && other->Team() != piece.Team() && other->Reaches(after, watched.Cell(), depth)) {
+            result.emplace_back(other);
+        }
+    }
+    return result;
 }
 
 Routine MovePieces(Handle<BoardPiece> piece, Handle<Board> board, Vec3 from, Vec3 to)

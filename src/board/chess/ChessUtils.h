@@ -25,6 +25,9 @@ PieceMoves GetOperationalPiece(IBoard& board, std::string_view team, int depth);
 /// The enemy chess pieces that could take `watched` once `piece` has moved to `nextCell`.
 PieceList PieceWillBeUnderAttack(BoardPiece& piece, Vec3i nextCell, IBoard& board, const BoardPiece& watched,
                                  int depth);
+/// The same, added to the end of `result`, which it returns.
+PieceList& PieceWillBeUnderAttack(BoardPiece& piece, Vec3i nextCell, IBoard& board, const BoardPiece& watched,
+                                  int depth, PieceList& result);
 
 /// Walks or attacks from one world point to another, handing on the animator's steps one by one. A prey reacts and
 /// leaves the board, and is then yielded as a `Handle<BoardPiece>`. The piece's cell changes last.

@@ -96,13 +96,21 @@ SimulatedPieces PieceIsUnderAttack(const IBoardPiece& piece, IBoard& board, int 
 SimulatedPieces PieceWillBeUnderAttack(IBoardPiece& piece, Vec3i nextCell, IBoard& board, const IBoardPiece& watched,
                                        int depth)
 {
+    SimulatedPieces result;
+    return PieceWillBeUnderAttack(piece, nextCell, board, watched, depth, result);
+}
+
+SimulatedPieces& PieceWillBeUnderAttack(IBoardPiece& piece, Vec3i nextCell, IBoard& board, const IBoardPiece& watched,
+                                        int depth, SimulatedPieces& result)
+{
     if (piece.Type() == nullptr) {
-        return {};
+        return result;
     }
     BoardSimulator after(&board);
     after.RemovePieceBase(FindPrey(piece, after, nextCell));
     const TrialMove trial(piece, nextCell);
-    return EnemiesReaching(watched.Cell(), piece, after, depth);
+    std::ranges::copy(EnemiesReaching(watched.Cell(), piece, after, depth), std::back_inserter(result));
+    return result;
 }
 
 SimulatedMoves GetSavers(const IBoardPiece& toSave, IBoard& board, int depth)

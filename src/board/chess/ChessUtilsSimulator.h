@@ -61,6 +61,9 @@ SimulatedPieces PieceIsUnderAttack(const IBoardPiece& piece, IBoard& board, int 
 /// The enemies that could take `watched` once `piece` has moved to `nextCell`.
 SimulatedPieces PieceWillBeUnderAttack(IBoardPiece& piece, Vec3i nextCell, IBoard& board, const IBoardPiece& watched,
                                        int depth);
+/// The same, added to the end of `result`, which it returns.
+SimulatedPieces& PieceWillBeUnderAttack(IBoardPiece& piece, Vec3i nextCell, IBoard& board, const IBoardPiece& watched,
+                                        int depth, SimulatedPieces& result);
 SimulatedMoves GetSavers(const IBoardPiece& toSave, IBoard& board, int depth);
 
 /// Drops the states without a move from the list, and draws one of the moves that score highest. A worker thread

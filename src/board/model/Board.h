@@ -66,7 +66,8 @@ public:
     /// The first board, from this one down, whose cells hold the point.
     Board* GetContainer(Vec3 position, bool includeSubBoards);
 
-    /// The board's cells within the bounds, column by column; without bounds, all of them.
+    /// The board's cells within the bounds, column by column; without bounds, all of them. A cell box is taken as
+    /// `BoundsIntUtils` makes it, around the cell in its middle.
     CellList GetCells() const;
     CellList GetCells(const BoundsInt& inBounds) const;
     std::vector<Vec3> GetCellPositions() const;

@@ -2,14 +2,31 @@
 #include "board/model/Board.h"
 #include "board/model/BoardCollider.h"
 #include "board/model/TilemapCollider2D.h"
+#include "core/bounds/BoundsIntUtils.h"
 #include "engine/tilemaps/Grid.h"
 
 namespace VEXO::Castellune {
 namespace {
 
+/// Every cell of the box that the board holds, the box being read from its corner. Whole boards and world bounds are
+/// enumerated so, since the cells that `BoundsIntUtils` gives around a middle cell miss the last column of a box five
+/// cells wide, and the only cell of a box one cell wide.
+CellList CellsFromCorner(const Board& board, const BoundsInt& box)
+{
+    CellList found;
+    for (int x = box.Min().x; x < box.Max().x; ++x) {
+        for (int y = box.Min().y; y < box.Max().y; ++y) {
+            if (board.ContainsCell(x, y, false)) {
+                found.emplace_back(x, y, 0);
+            }
+        }
+    }
+    return found;
+}
+
 CellList CellsWithin(const Board& board, const Bounds& bounds)
 {
-    CellList cells = board.GetCells(board.CellsUnder(bounds));
+    CellList cells = CellsFromCorner(board, board.CellsUnder(bounds));
     std::erase_if(cells, [&](Vec3i cell) {
         return !bounds.Contains(Vec3(Vec2(board.CellToWorldCentered(cell)), bounds.center.z));
     });
@@ -82,20 +99,14 @@ Board* Board::GetContainer(Vec3 position, bool includeSubBoards)
 
 CellList Board::GetCells() const
 {
-    return GetCells(CellsUnder(navigation->WorldBounds()));
+    return CellsFromCorner(*this, CellsUnder(navigation->WorldBounds()));
 }
 
 CellList Board::GetCells(const BoundsInt& inBounds) const
 {
-    CellList found;
-    for (int x = inBounds.Min().x; x < inBounds.Max().x; ++x) {
-        for (int y = inBounds.Min().y; y < inBounds.Max().y; ++y) {
-            if (ContainsCell(x, y, false)) {
-                found.emplace_back(x, y, 0);
-            }
-        }
-    }
-    return found;
+    CellList cells = BoundsIntUtils::Cells(inBounds);
+    std::erase_if(cells, [this](Vec3i cell) { return !ContainsCell(cell, false); });
+    return cells;
 }
 
 std::vector<Vec3> Board::GetCellPositions() const

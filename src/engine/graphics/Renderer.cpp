@@ -15,7 +15,8 @@ void Material::Describe(TypeBuilder<Material>& type)
         .Field("mainTexture", &Material::mainTexture)
         .Field("textureScale", &Material::textureScale)
         .Field("textureOffset", &Material::textureOffset)
-        .Field("mask", &Material::mask);
+        .Field("mask", &Material::mask)
+        .Field("colorProperty", &Material::colorProperty);
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type)

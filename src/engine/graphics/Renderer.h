@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/events/Event.h"
 #include "engine/graphics/Sorting.h"
 #include "engine/graphics/Sprite.h"
@@ -18,6 +20,8 @@ constexpr std::string_view EnumNames(MaskInteraction)
 
 /// Each renderer has its own. Every kind is tinted by the colour; meshes show the texture.
 struct Material {
+    static constexpr const char* TintColor = "_TintColor";
+
     static void Describe(TypeBuilder<Material>& type);
 
     Color color = Color::White();
@@ -26,6 +30,9 @@ struct Material {
     Vec2 textureScale{1.0F};
     Vec2 textureOffset;
     MaskInteraction mask = MaskInteraction::VisibleInside;
+    /// The shader property that `color` fills: "_TintColor" for the particle shaders, which a particle system's
+    /// material starts with, and "_Color" for the others.
+    std::string colorProperty = "_Color";
 };
 
 /// The base of every component that is drawn, which it is while it is active and enabled.

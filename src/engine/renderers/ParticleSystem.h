@@ -14,6 +14,8 @@ class ParticleSystem final : public Renderer {
 public:
     static void Describe(TypeBuilder<ParticleSystem>& type);
 
+    ParticleSystem() { material.colorProperty = Material::TintColor; }
+
     /// These four also act on the systems below this one. `Play` resumes a paused system and restarts a stopped one.
     void Play();
     void Pause();

@@ -50,6 +50,7 @@ protected:
 
 private:
     void OnLoaded() override;
+    void OnCreated() override { CheckDependencies(); }
     void OnUpdate() override;
 
     Transform& DefaultRoot() const;

@@ -47,18 +47,6 @@ void OffsetMat::Describe(TypeBuilder<OffsetMat>& type)
         .Field("scrollSpeedY", &OffsetMat::scrollSpeedY);
 }
 
-void OffsetMat::OnEnabled()
-{
-    if (disabledAt) {
-        timeDisabled += Time::Now() - *disabledAt;
-    }
-}
-
-void OffsetMat::OnDisabled()
-{
-    disabledAt = Time::Now();
-}
-
 void OffsetMat::OnStart()
 {
     renderer = GetComponent<Renderer>();
@@ -67,7 +55,7 @@ void OffsetMat::OnStart()
 void OffsetMat::OnUpdate()
 {
     if (renderer) {
-        renderer->material.textureOffset = (Time::Now() - timeDisabled) * Vec2(scrollSpeedX, scrollSpeedY);
+        renderer->material.textureOffset = Time::Now() * Vec2(scrollSpeedX, scrollSpeedY);
     }
 }
 

@@ -1,8 +1,6 @@
 // Small components that keep the scenery alive.
 #pragma once
 
-#include <optional>
-
 #include "core/Engine.h"
 
 namespace engine {
@@ -32,7 +30,8 @@ private:
     void OnStart() override;
 };
 
-/// Scrolls the texture of the renderer on its object. After being disabled it goes on from where it stood.
+/// Scrolls the texture of the renderer on its object. The offset follows the game time since start, so after a pause it
+/// is at once where the clock puts it, in step with the water that was never paused.
 class OffsetMat final : public Component {
 public:
     static void Describe(TypeBuilder<OffsetMat>& type);
@@ -42,14 +41,10 @@ public:
     float scrollSpeedY = 1.0F;
 
 private:
-    void OnEnabled() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisabled() override;
 
     Handle<Renderer> renderer;
-    std::optional<float> disabledAt;
-    float timeDisabled = 0.0F;
 };
 
 }  // namespace VEXO::Castellune

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/renderers/ParticleSystem.h"
 #include "engine/renderers/SpriteRenderer.h"
 #include "presentation/occlusion/BoardObjectOccluder.h"
 #include "presentation/renderers/BoardLayer.h"
@@ -106,6 +107,11 @@ void BoardObjectRenderer::RefreshAlpha()
     for (Renderer* renderer : renderers) {
         if (auto* spriteRenderer = dynamic_cast<SpriteRenderer*>(renderer)) {
             spriteRenderer->color.a = shown;
+        } else if (dynamic_cast<ParticleSystem*>(renderer) != nullptr) {
+            // Particles whose shader takes no tint keep the alpha that their content gives them.
+            if (renderer->material.colorProperty == Material::TintColor) {
+                renderer->material.color.a = shown;
+            }
         } else if (renderer != nullptr) {
             renderer->material.color.a = shown;
         }

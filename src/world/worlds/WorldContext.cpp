@@ -45,12 +45,10 @@ void WorldContext::OnDisabled()
     }
 }
 
-// A stopped timer reads 0, which must not replace the time that has been counted.
+// Once the exit has stopped the timer this reads 0, so that the next visit is timed from its start.
 void WorldContext::NoteElapsedTime()
 {
-    if (timer->IsStarted()) {
-        elapsedTime = timer->GetElapsedTime();
-    }
+    elapsedTime = timer->GetElapsedTime();
 }
 
 }  // namespace VEXO::Castellune

@@ -87,6 +87,15 @@ TEST_F(Behaviors, TheModeAndThePathDecideWhereAPieceGoes)
     }
 }
 
+TEST_F(Behaviors, AGuardStoppedOnItsWayWalksToTheSameCellAgain)
+{
+    Load({"x..."}, "FIRSTIN", {"Path"}, "[[1, 0], [2, 0], [3, 0]]");
+    // A set-down or an unload drops the walk after its first frame.
+    EXPECT_TRUE(actor->ComputeBehavior(board).Step());
+    EXPECT_EQ(actor->Cell(), CellAt(0, 0));
+    EXPECT_THAT(Turns(2), ElementsAre(1, 2));
+}
+
 TEST_F(Behaviors, AWandererReachesEveryFreeCellAndNoOther)
 {
     Load({"n.xo."}, "FIRSTIN", {"RandomMove"});

@@ -192,6 +192,25 @@ TEST_F(ChessRules, TheLookAheadMovesThePieceAndNotWhatItStandsOn)
                 UnorderedElementsAre(CellAt(0, 0), CellAt(1, 2)));
 }
 
+TEST_F(ChessRules, TheLookAheadAddsTheHuntersToAListItIsGiven)
+{
+    Board& board = LoadBoard({.map = {"..r", "K.."}});
+    BoardPiece& king = PieceAt(0, 0);
+    PieceList hunters{&king};
+    EXPECT_EQ(&ChessUtils::PieceWillBeUnderAttack(king, CellAt(1, 1), board, king, 0, hunters), &hunters);
+    EXPECT_THAT(hunters, ElementsAre(&king, &PieceAt(2, 1)));
+    EXPECT_THAT(ChessUtils::PieceWillBeUnderAttack(king, CellAt(2, 1), board, king, 0), IsEmpty()) << "taking it";
+    EXPECT_EQ(king.Cell(), CellAt(0, 0));
+
+    BoardSimulator copy(&board);
+    IBoardPiece& copiedKing = *ChessUtilsSimulator::GetKing("white", copy);
+    SimulatedPieces copiedHunters{&copiedKing};
+    EXPECT_EQ(
+        &ChessUtilsSimulator::PieceWillBeUnderAttack(copiedKing, CellAt(1, 1), copy, copiedKing, 0, copiedHunters),
+        &copiedHunters);
+    EXPECT_THAT(copiedHunters, ElementsAre(&copiedKing, copy.GetPieceBase(2, 1, false)));
+}
+
 TEST_F(ChessRules, ASimulatorLeavesOutPromotionSquaresAndSharesWithItsCopies)
 {
     const std::string square = "template: test/Thing, components: { BoardPiece: { pieceName: promotion } }";

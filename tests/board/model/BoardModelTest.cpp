@@ -1,5 +1,7 @@
+#include "core/bounds/BoundsIntUtils.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/picking/Collider.h"
 #include "engine/tilemaps/Tilemap.h"
 #include "support/BoardTest.h"
 
@@ -158,6 +160,17 @@ TEST_F(BoardModel, EnumeratesEveryCellWhateverItsSize)
         EXPECT_EQ(centres.back(), CentreOf(size - 3, size - 4));
         EXPECT_EQ(board.GetCellPositions(Bounds::FromMinMax({-2, -3, 0}, {-1, -2, 0})).size(), 1U);
     }
+}
+
+TEST_F(BoardModel, ACellBoxIsReadFromTheCellInItsMiddle)
+{
+    const Board& board = LoadBoard({.map = std::vector(4, std::string(4, '.'))});
+    // Around (1, 1), the box takes one column and one row more on the lower side, so the board's corner is in it.
+    const BoundsInt around{{1, 1, 0}, {2, 2, 0}};
+    EXPECT_THAT(board.GetCells(around), ElementsAre(CellAt(0, 0), CellAt(0, 1), CellAt(1, 0), CellAt(1, 1)));
+    EXPECT_EQ(board.GetCellPositions(around).back(), Vec3(1, 1, 0));
+    EXPECT_EQ(board.GetCellCenteredPositions(around).back(), CentreOf(1, 1));
+    EXPECT_EQ(board.GetCells(BoundsIntUtils::From(*board.Grid(), board.Navigation()->WorldBounds())), board.GetCells());
 }
 
 TEST_F(BoardModel, FellowsJoinAGroupOnce)

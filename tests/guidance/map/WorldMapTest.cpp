@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/renderers/MeshRenderer.h"
 #include "engine/renderers/ParticleSystem.h"
+#include "engine/runtime/Time.h"
 #include "guidance/map/MapBeaconViewer.h"
 #include "guidance/map/MapCamera.h"
 #include "guidance/map/MapView.h"
@@ -158,7 +159,7 @@ TEST_F(WorldMapTest, TheWorldHoldsStillUntilTheMapHasFadedOut)
     EXPECT_FALSE(Get<ParticleSystem>("Coin/Off").IsPlaying());
 }
 
-TEST_F(WorldMapTest, TheWaterRestsUnderTheMapAndGoesOnWithoutAJump)
+TEST_F(WorldMapTest, TheWaterRestsUnderTheMapAndThenScrollsWithTheClockAgain)
 {
     Load("{name: Sea, template: scenery/Sea}, {name: Surf, template: scenery/Surf}");
     const Vec2& scrolled = Get<Renderer>("Sea").material.textureOffset;
@@ -171,8 +172,7 @@ TEST_F(WorldMapTest, TheWaterRestsUnderTheMapAndGoesOnWithoutAJump)
     EXPECT_EQ(surf.vertices, surfBefore);
 
     Close();
-    EXPECT_GT(scrolled.x, scrolledBefore.x);
-    EXPECT_LT(scrolled.x, scrolledBefore.x + 0.2F);
+    EXPECT_THAT(scrolled, NearVector(Time::Now() * Vec2(0.05F, 0.015F)));
     EXPECT_NE(surf.vertices, surfBefore);
 }
 

@@ -219,5 +219,14 @@ objects:
     EXPECT_TRUE(Get<Animator>("Spinner/Back").GetBool("Happy"));
 }
 
+TEST_F(PieceAnimators, AFigureWithoutAStateMachineSaysSoWhenMade)
+{
+    LoadBoard({.map = {"x"},
+               .legend = {{'x',
+                           "components: { BoardPiece: {} }, children: [{ name: Figure, components: { "
+                           "ChessPieceAnimator: {} } }]"}}});
+    EXPECT_TRUE(TakeError("animator in Test/Board/Layers/Pieces/x0,0/Figure"));
+}
+
 }  // namespace
 }  // namespace VEXO::Castellune

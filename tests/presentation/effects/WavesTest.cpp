@@ -2,6 +2,7 @@
 
 #include "engine/renderers/MeshRenderer.h"
 #include "engine/runtime/Time.h"
+#include "presentation/effects/DecorEffects.h"
 #include "presentation/effects/Line.h"
 #include "support/EngineTest.h"
 #include "support/Near.h"
@@ -124,8 +125,16 @@ TEST_F(Shoreline, OnlyTheOuterEdgeOfTheSurfMoves)
 TEST_F(Shoreline, WaterScrollsWithTheClock)
 {
     const Line& line = LoadLine(Square, true, "OffsetMat: { scrollSpeedX: 2, scrollSpeedY: -1 }");
+    const Vec2& offset = line.GetComponent<MeshRenderer>()->material.textureOffset;
     RunSeconds(1);
-    EXPECT_THAT(line.GetComponent<MeshRenderer>()->material.textureOffset, NearVector(Time::Now() * Vec2(2, -1)));
+    EXPECT_THAT(offset, NearVector(Time::Now() * Vec2(2, -1)));
+
+    // A pause, as in the world map, leaves the water where the clock has it when it flows again.
+    Handle(line.GetComponent<OffsetMat>())->SetEnabled(false);
+    RunSeconds(1);
+    Handle(line.GetComponent<OffsetMat>())->SetEnabled(true);
+    RunFrames();
+    EXPECT_THAT(offset, NearVector(Time::Now() * Vec2(2, -1)));
 }
 
 }  // namespace

@@ -153,6 +153,19 @@ TEST_F(BoardDrawing, AnObjectsAlphaIsMultipliedByItsBoards)
     EXPECT_FLOAT_EQ(Get<Tilemap>("Board/Layers/Ground").color.a, 0.5F);
 }
 
+TEST_F(BoardDrawing, ParticlesFadeWithTheirObjectOnlyWhenTheirMaterialIsTinted)
+{
+    Load(BoardYaml("Board", {0, 0, 1, 1},
+                   On("Layers/Effects",
+                      "{ name: Tinted, template: scenery/Glints }, { name: Plain, template: scenery/Glints, "
+                      "components: { ParticleSystem: { material: { colorProperty: _Color } } } }")));
+    for (const char* name : {"Tinted", "Plain"}) {
+        Named<BoardObjectRenderer>(name).SetAlpha(0.5F);
+    }
+    EXPECT_FLOAT_EQ(Named<ParticleSystem>("Tinted").material.color.a, 0.5F);
+    EXPECT_FLOAT_EQ(Named<ParticleSystem>("Plain").material.color.a, 1.0F);
+}
+
 TEST_F(BoardDrawing, AChessPieceIsListedOnlyWhileItsOwnRendererIsSeen)
 {
     WriteContent("test/Plain.yaml",

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "board/interactors/BoardPieceInteractor.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/scenes/SceneSystem.h"
 #include "support/ShellTest.h"
@@ -15,17 +17,33 @@ class Worlds : public ShellTest {
 protected:
     Worlds()
     {
-        for (const auto& [world, chunk] : {std::pair{"Beach", 0}, {"Beach", 1}, {"Forest", 0}, {"Forest", 1}}) {
+        // Beach 0's exit leads on to Beach 1, whose way back leads to Beach 0 again.
+        const struct {
+            const char* world;
+            int chunk;
+            std::string ways;
+        } chunks[] = {{"Beach", 0, Way("Out", "Exit", 1)},
+                      {"Beach", 1, Way("Back", "ExitBack", 0)},
+                      {"Forest", 0, ""},
+                      {"Forest", 1, ""}};
+        for (const auto& [world, chunk, ways] : chunks) {
             WriteContent(fmt::format("scenes/{}{}.yaml", world, chunk), fmt::format(R"(
 parent: WorldSystem
 objects:
   - template: chunks/Context
-    components: {{ WorldContext: {{ world: worlds/{0}, chunk: {1} }}, Saver: {{ saveGuid: {0}{1} }} }})",
-                                                                                    world, chunk));
+    components: {{ WorldContext: {{ world: worlds/{0}, chunk: {1} }}, Saver: {{ saveGuid: {0}{1} }} }}{2})",
+                                                                                    world, chunk, ways));
         }
         Resolve<ProfileManager>().CreateProfile("Ada", 1);
     }
 
+    static std::string Way(const char* name, const char* kind, int toChunk)
+    {
+        return fmt::format(
+            "\n  - {{ name: {}, template: chunks/{}, components: {{ WorldLoader: {{ world: worlds/Beach, "
+            "worldChunkIndex: {} }} }} }}",
+            name, kind, toChunk);
+    }
     static World* WorldNamed(const std::string& name) { return GetResources().Load<World>("worlds/" + name); }
     static WorldSystem& System() { return *GetScenes().FindFirst<WorldSystem>(); }
     static WorldContext& Context() { return *System().WorldContexts().at(0); }
@@ -41,6 +59,12 @@ objects:
         Resolve<WorldSystemSettings>().autoLoad = true;
         Resolve<WorldSystemSettings>().ResetAutoWorld();
         GetScenes().Load("WorldSystem");
+        Settle();
+    }
+    /// As the hero does who steps on it.
+    void Take(std::string_view way)
+    {
+        StartRoutine(Get<BoardPieceInteractor>(way).OnEnter(nullptr, nullptr));
         Settle();
     }
     void Travel(const std::string& world, int chunk)
@@ -125,6 +149,34 @@ TEST_F(Worlds, CountTheTimeInAChunkOverItsVisits)
     EXPECT_EQ(Context().Timer()->TimerID(), "Beach_0");
     EXPECT_NEAR(Context().Timer()->GetElapsedTime(), 12.0F, 2.0F);
     EXPECT_EQ(Context().FinishedCount(), 1);
+}
+
+TEST_F(Worlds, TimeAVisitAfreshOnceTheExitEndedTheLast)
+{
+    PressPlay();
+    RunSeconds(10.0F);
+    Take("Out");
+    Take("Back");
+    EXPECT_EQ(Chunks(), "Beach0");
+    EXPECT_LT(Context().Timer()->GetElapsedTime(), 2.0F);
+}
+
+TEST_F(Worlds, FinishNoChunkOnTheWayBack)
+{
+    std::vector<std::string> finished;
+    Resolve<Analytics::AnalyticsManager>().OnCustom.Add(nullptr, [&](const Object&, const auto& event) {
+        if (event.eventName.ends_with(":FinishedCount")) {
+            finished.push_back(event.eventName);
+        }
+    });
+    PressPlay();
+    Take("Out");
+    Take("Back");
+    Take("Out");
+    EXPECT_EQ(Chunks(), "Beach1");
+    EXPECT_EQ(Context().FinishedCount(), 0);
+    EXPECT_THAT(finished, testing::Each(testing::HasSubstr(":Beach0:")));
+    EXPECT_EQ(finished.size(), 2U);
 }
 
 TEST_F(Worlds, BeginInTheChunkThatAMenuChose)
