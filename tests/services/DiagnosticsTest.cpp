@@ -118,7 +118,7 @@ using CrashNotice = LogReadingTest;
 
 TEST_F(CrashNotice, FadesForASecondAfterTheLatestExceptionOnly)
 {
-    auto& notice = Get<CrashNotification>("CrashReporting");
+    auto& notice = Get<CrashNotification>("Persistent/CrashReporting");
     Place<Component>("ThrowMeAnException: {}");
     Log::Error("Boom! is coming");
     RunSeconds(1.9F);
