@@ -1,5 +1,7 @@
 #include "app/CastelluneSettings.h"
 #include "app/Game.h"
+#include "core/screen/ScreenOrientationManager.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/dumps/DataPersistenceDumper.h"
@@ -166,7 +168,7 @@ protected:
     }
 };
 
-TEST_F(FirstScene, AnyOneBringsUpTheServicesOnce)
+TEST_F(FirstScene, AnyOneBringsUpTheServicesOnceAndTurnsTheScreenToLandscape)
 {
     // A child is needed to start in the world; the intro has made none.
     const std::pair<const char*, const char*> starts[] = {
@@ -183,9 +185,14 @@ TEST_F(FirstScene, AnyOneBringsUpTheServicesOnce)
         ASSERT_TRUE(Copies().empty());
         StartGame(first);
         RunFrames(3);
+        const ScreenRotation& rotation = GetDevice().rotation;
         ASSERT_TRUE(RunUntil([] { return !GetScenes().Persistent().GetContainer().Resolve<SceneSystem>().IsBusy(); }));
         EXPECT_EQ(GetScenes().Active().Name(), settled) << first;
         EXPECT_EQ(Copies().size(), 1U) << first;
+        EXPECT_EQ(GetScenes().FindAll<ScreenOrientationManager>().size(), 1U) << first;
+        EXPECT_EQ(rotation.Facing(), ScreenOrientation::LandscapeLeft) << first;
+        EXPECT_TRUE(rotation.allowLandscapeRight && !rotation.allowPortrait && !rotation.allowPortraitUpsideDown)
+            << first;
         auto& profiles = GetScenes().Persistent().GetContainer().Resolve<ProfileManager>();
         if (profiles.ProfileCount() == 0) {
             profiles.CreateProfile("Ada");
@@ -195,7 +202,10 @@ TEST_F(FirstScene, AnyOneBringsUpTheServicesOnce)
     const SceneObject* services = Copies().front();
     GetScenes().Load("ParentCorner", LoadSceneMode::Additive);
     RunFrames(3);
+    const ScreenRotation& rotation = GetDevice().rotation;
     EXPECT_THAT(Copies(), ElementsAre(services));
+    EXPECT_EQ(rotation.Orientation(), ScreenOrientation::AutoRotation);
+    EXPECT_FALSE(rotation.allowPortrait) << "the parents' corner is landscape too";
 }
 
 }  // namespace
