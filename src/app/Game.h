@@ -10,8 +10,8 @@ inline constexpr const char* ProgramName = "castellune";
 inline constexpr const char* Title = "Castellune";
 inline constexpr const char* StartUpScene = "StartUp";
 
-/// In a new runtime, makes the persistent services and asks for the first scene, which the first frame loads.
-/// Throws `ContentError`.
+/// In a new runtime, asks for the first scene, which the first frame loads. Its boot object makes the persistent
+/// services.
 void StartGame(std::string firstScene = StartUpScene);
 
 }  // namespace VEXO::Castellune

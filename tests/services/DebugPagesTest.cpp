@@ -57,7 +57,8 @@ objects:
         RunFrames();
         Resolve<DebugSystem>().OpenDebugMode();
         RunFrames(2);
-        Get<Control>("DebugSystem/Menu/Panel/Pages/Content/" + page + "/Buttons/" + button).OnPointerClick({});
+        Get<Control>("Persistent/DebugSystem/Menu/Panel/Pages/Content/" + page + "/Buttons/" + button)
+            .OnPointerClick({});
         ASSERT_TRUE(RunUntil([] { return !Resolve<SceneSystem>().IsBusy(); }));
     }
 
@@ -69,7 +70,7 @@ TEST_F(DebugPages, AJumpClearsTheSaveUnlessTheInventoryIsInDebugMode)
     Resolve<InventorySystemSettings>().debugMode = true;
     Click("WorldPage", "Isle1");
     EXPECT_TRUE(Resolve<SceneSystem>().IsLoaded("Isle1"));
-    EXPECT_FALSE(ObjectAt("DebugSystem/Menu").IsActiveSelf());
+    EXPECT_FALSE(ObjectAt("Persistent/DebugSystem/Menu").IsActiveSelf());
     EXPECT_TRUE(Record().ContainsSaveEntity("Door"));
 
     Resolve<InventorySystemSettings>().debugMode = false;

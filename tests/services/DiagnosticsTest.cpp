@@ -118,7 +118,7 @@ using CrashNotice = LogReadingTest;
 
 TEST_F(CrashNotice, FadesForASecondAfterTheLatestExceptionOnly)
 {
-    auto& notice = Get<CrashNotification>("CrashReporting");
+    auto& notice = Get<CrashNotification>("Persistent/CrashReporting");
     Place<Component>("ThrowMeAnException: {}");
     Log::Error("Boom! is coming");
     RunSeconds(1.9F);
@@ -178,6 +178,9 @@ TEST_F(TestBenches, BackendBenchLogsEachKindOfOutcome)
     };
     EXPECT_THAT(run(&BackendTester::TestAccountCreation, {200, R"({"data": {"uuid": "u", "email": "a@b.c"}})"}),
                 ElementsAre("Account[u,False,a@b.c]", "Completed"));
+    const std::map<std::string, std::string> sent = server.Requests().front().form;
+    EXPECT_EQ(sent.count("email"), 0U) << "the bench has no address";
+    EXPECT_EQ(sent.at("action"), "create_user");
     EXPECT_THAT(run(&BackendTester::TestAccountUpdate, {400, R"({"errors": {"k": [{"message": "No", "code": "c"}]}})"}),
                 ElementsAre("k: [c] No", "Completed"));
     EXPECT_THAT(run(&BackendTester::TestRequestDiploma, {200, "plain"}),

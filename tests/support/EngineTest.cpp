@@ -40,6 +40,11 @@ void EngineTest::WriteContent(const std::string& pathWithExtension, std::string_
     std::ofstream(file, std::ios::binary) << text;
 }
 
+void EngineTest::StartServices()
+{
+    GetScenes().FillPersistent(ParseYaml("objects: [{ name: Boot, template: boot/Boot }]", "Boot.yaml"));
+}
+
 Scene& EngineTest::LoadScene(std::string_view yaml, std::string name)
 {
     const Value document = ParseYaml(yaml, name + ".yaml");

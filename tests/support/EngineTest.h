@@ -34,6 +34,9 @@ protected:
 
     /// Adds a content file, or hides one of the game's.
     void WriteContent(const std::string& pathWithExtension, std::string_view text);
+    /// Brings up the game's persistent services as the boot object of a scene does, but from the persistent scene.
+    /// Needed again after `Restart` and `Crash`.
+    static void StartServices();
     /// Loads a scene document beside those already loaded, up to and including its start steps.
     engine::Scene& LoadScene(std::string_view yaml, std::string name = "Test");
 

@@ -28,7 +28,7 @@ void ItemTest::Play(const BoardSketch& sketch)
 {
     played = sketch;
     played.legend.try_emplace('R', "name: Hero, template: test/Rook");
-    GetScenes().FillPersistent(*GetResources().FindDocument("Persistent"));
+    StartServices();
     GetScenes().Persistent().GetContainer().Resolve<ProfileManager>().CurrentProfile();
     GetAudio().onPlayed.Add(nullptr, [this](const AudioClip& clip, float) { sounds.push_back(clip.name); });
     board = &LoadBoard(played, SharedSystems());

@@ -9,7 +9,7 @@ class PlayScreenTest : public PointerTest {
 protected:
     PlayScreenTest()
     {
-        engine::GetScenes().FillPersistent(*engine::GetResources().FindDocument("Persistent"));
+        StartServices();
         RunFrames();
         LoadScene(R"(
 objects:

@@ -8,12 +8,6 @@ class ShellTest : public EngineTest {
 protected:
     ShellTest() { StartServices(); }
 
-    /// Fills the persistent scene as the game does. Needed again after `Restart` and `Crash`.
-    static void StartServices()
-    {
-        engine::GetScenes().FillPersistent(*engine::GetResources().FindDocument("Persistent"));
-    }
-
     /// A service or settings record of the root container.
     template <class T>
     static T& Resolve()

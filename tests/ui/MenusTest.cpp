@@ -32,7 +32,7 @@ using testing::ElementsAre;
 
 class Menus : public PointerTest {
 protected:
-    Menus() { GetScenes().FillPersistent(*GetResources().FindDocument("Persistent")); }
+    Menus() { StartServices(); }
 
     template <class T>
     static T& Resolve()

@@ -180,4 +180,16 @@ void Installer::Describe(TypeBuilder<Installer>& type)
     type.Base<Component>();
 }
 
+void RunInstallers(SceneObject& root, Container& container)
+{
+    for (Installer* installer : root.GetComponentsInChildren<Installer>()) {
+        if (installer->IsEnabled() && !installer->IsCreated()) {
+            Log::Guard([&] {
+                container.InjectAvailable(*installer);
+                installer->InstallBindings(container);
+            });
+        }
+    }
+}
+
 }  // namespace engine

@@ -119,4 +119,8 @@ public:
     virtual void InstallBindings(Container& container) = 0;
 };
 
+/// Lets the active installers of a tree that has not been created yet bind into the container, in tree order, each
+/// injected with what has been bound before it. A failing installer is logged and the others go on.
+void RunInstallers(SceneObject& root, Container& container);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/content/TreeBuilder.h"
+#include "engine/injection/Container.h"
 #include "engine/runtime/RuntimeParts.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace {
 
 /// `pick` runs before any hook, since those may change the copy.
 template <class Pick>
-auto& InstantiateAnd(const SceneObject* original, SceneObject* parent, Container* container, const Pick& pick)
+auto& InstantiateAnd(const SceneObject* original, SceneObject* parent, Container* container, const Pick& pick,
+                     bool install = false)
 {
     if (original == nullptr) {
         throw ArgumentError("The object to copy is missing");
@@ -31,6 +33,9 @@ auto& InstantiateAnd(const SceneObject* original, SceneObject* parent, Container
     if (isTemplate) {
         LifeCycle::Author(copy);
     }
+    if (install) {
+        RunInstallers(copy, *container);
+    }
     container->InjectTree(copy);
     Runtime::Current().parts().lifeCycle.Wake(copy);
     return picked;
@@ -41,6 +46,15 @@ auto& InstantiateAnd(const SceneObject* original, SceneObject* parent, Container
 SceneObject& Instantiate(const SceneObject* original, SceneObject* parent, Container* container)
 {
     return InstantiateAnd(original, parent, container, std::identity());
+}
+
+SceneObject& InstantiateWithInstallers(const SceneObject& original, Scene& scene)
+{
+    SceneObject& copy = InstantiateAnd(&original, &scene.Top(), &scene.GetContainer(), std::identity(), true);
+    // Started at once, as services that come with a scene are before the next scene is created: whatever asked for
+    // them may read them when it is created.
+    Runtime::Current().parts().lifeCycle.RunStarts();
+    return copy;
 }
 
 Component& InstantiateComponent(const Component* original, SceneObject* parent, Container* container)

@@ -141,14 +141,7 @@ void Scenes::Enter(Scene& scene)
 {
     Container& container = scene.GetContainer();
     LifeCycle::Author(scene.Top());
-    for (Installer* installer : scene.Top().GetComponentsInChildren<Installer>()) {
-        if (installer->IsEnabled() && !installer->IsCreated()) {
-            Log::Guard([&] {
-                container.InjectAvailable(*installer);
-                installer->InstallBindings(container);
-            });
-        }
-    }
+    RunInstallers(scene.Top(), container);
     container.InjectTree(scene.Top());
     GetLifeCycle().Wake(scene.Top());
 }

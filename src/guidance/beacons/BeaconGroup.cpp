@@ -106,8 +106,10 @@ bool BeaconGroup::GetActiveBeacon(const Beacon& beacon) const
     if (!accomplished) {
         return active;
     }
+    // A beacon without a type is no kind that could be hidden, so it stays as a marker of the step done.
     const Asset<BeaconType>& type = beacon.Type();
-    return type && !type->MandatoryHideOnAccomplishment() && std::ranges::count(hiddenBeaconsOnAccomplished, type) == 0;
+    return !type ||
+           (!type->MandatoryHideOnAccomplishment() && std::ranges::count(hiddenBeaconsOnAccomplished, type) == 0);
 }
 
 void BeaconGroup::UpdateBeacons(bool animated)

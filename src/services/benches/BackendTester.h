@@ -1,6 +1,7 @@
 // Test benches for the backend and for the account's stored form. They only log what they get.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/serialization/ISerializor.h"
@@ -23,7 +24,8 @@ public:
 private:
     void OnStart() override { server = BackendServer(testUrl); }
 
-    Account GetAccount() const { return {uuid, email, newsletter}; }
+    /// An empty address is none, so that the request leaves the field out rather than sending it blank.
+    Account GetAccount() const { return {uuid, email.empty() ? std::nullopt : std::optional(email), newsletter}; }
     void Post(const BackendAction& action);
 
     std::string testUrl;

@@ -16,7 +16,7 @@ struct BootedObjects {
 
 void BootLoader::Describe(TypeBuilder<BootLoader>& type)
 {
-    type.Base<Component>()
+    type.Base<Installer>()
         .Field("m_PrefabToInstantiate", &BootLoader::m_PrefabToInstantiate)
         .Field("m_KeepAlive", &BootLoader::m_KeepAlive);
 }
@@ -37,17 +37,15 @@ bool BootLoader::AddInstance(SceneObject& instance)
     return true;
 }
 
-void BootLoader::OnCreated()
+void BootLoader::InstallBindings(Container& container)
 {
     Destroy(&object());
     if (!m_PrefabToInstantiate || InstanceExist(*m_PrefabToInstantiate)) {
         return;
     }
-    SceneObject& copy = Instantiate(m_PrefabToInstantiate, nullptr, &object().GetScene()->GetContainer());
-    if (m_KeepAlive) {
-        GetScenes().Persistent().Adopt(copy);
-    }
-    AddInstance(copy);
+    // Among the persistent scene's roots, the copy survives every load.
+    Scene& home = m_KeepAlive ? GetScenes().Persistent() : *container.GetScene();
+    AddInstance(InstantiateWithInstallers(*m_PrefabToInstantiate, home));
 }
 
 }  // namespace VEXO

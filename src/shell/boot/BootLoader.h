@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "engine/injection/Container.h"
 
 namespace VEXO {
 
-class BootLoader final : public Component {
+/// It acts while its scene installs, before anything in the scene is injected, so that the scene finds the services
+/// that the copy binds. Those of a kept copy go into the root container.
+class BootLoader final : public Installer {
 public:
     static void Describe(TypeBuilder<BootLoader>& type);
 
@@ -14,9 +17,9 @@ public:
     /// Counts the object as the copy of its name, unless there already is one.
     static bool AddInstance(SceneObject& instance);
 
-private:
-    void OnCreated() override;
+    void InstallBindings(Container& container) override;
 
+private:
     Handle<SceneObject> m_PrefabToInstantiate;
     bool m_KeepAlive = false;
 };

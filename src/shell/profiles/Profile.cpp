@@ -148,7 +148,13 @@ std::string Profile::ReadText(const std::string& key) const
 
 std::string Profile::InternalKeyPrefix(std::uint32_t saveSlotIndex) const
 {
-    return fmt::format("Profile.{}.{}.", rawData->ticksAtCreation, rawData->saveSlots.at(saveSlotIndex).id);
+    return fmt::format("{}{}.", InternalKeyCurrentProfilePart(rawData->ticksAtCreation),
+                       rawData->saveSlots.at(saveSlotIndex).id);
+}
+
+std::string Profile::InternalKeyCurrentProfilePart(std::int64_t ticksAtCreation)
+{
+    return fmt::format("Profile.{}.", ticksAtCreation);
 }
 
 std::string Profile::ConstructInternalKey(const std::string& key) const

@@ -106,6 +106,8 @@ public:
 
     /// What the storage keys of that slot's records begin with. No other slot of any profile shares it.
     std::string InternalKeyPrefix(std::uint32_t saveSlotIndex) const;
+    /// What the storage keys of every record of the profile created at those ticks begin with.
+    static std::string InternalKeyCurrentProfilePart(std::int64_t ticksAtCreation);
 
     Event<Profile&> OnSaveSlotIndexChanged;
     /// With the slot's index.

@@ -1,5 +1,7 @@
 #include "shell/profiles/ProfileManager.h"
 
+#include <algorithm>
+
 #include "engine/reflection/TypeBuilder.h"
 
 namespace VEXO {
@@ -148,11 +150,18 @@ Profile& ProfileManager::CreateProfileAt(const std::string& name, std::uint32_t 
 }
 
 // The clock stands still within a frame and may be set back, but two profiles with equal ticks would share their games.
+// The stored records count as well as the list: a damaged list is set aside, and its children's records stay.
 std::int64_t ProfileManager::UnusedCreationTicks()
 {
+    const std::vector<std::string> storedKeys = dataStorage->GetAllKeys();
+    const auto taken = [&](std::int64_t ticks) {
+        const std::string prefix = Profile::InternalKeyCurrentProfilePart(ticks);
+        return IndexWhere(profiles, [ticks](const Profile& other) { return other.TicksAtCreation() == ticks; }) !=
+                   NoIndex ||
+               std::ranges::any_of(storedKeys, [&](const std::string& key) { return key.starts_with(prefix); });
+    };
     std::int64_t ticks = std::max(DateTime::Now().ticks, lastCreationTicks + 1);
-    while (IndexWhere(profiles, [ticks](const Profile& other) { return other.TicksAtCreation() == ticks; }) !=
-           NoIndex) {
+    while (taken(ticks)) {
         ++ticks;
     }
     return lastCreationTicks = ticks;

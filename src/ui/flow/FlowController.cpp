@@ -1,5 +1,6 @@
 #include "ui/flow/FlowController.h"
 
+#include "core/objects/IDependencies.h"
 #include "engine/injection/Container.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -20,7 +21,8 @@ void FlowController::Describe(TypeBuilder<FlowController>& type)
 
 void FlowController::StartStateMachine()
 {
-    if (!std::exchange(started, true)) {
+    // A graph that could not be made has been reported, and has no screens to run.
+    if (made && !std::exchange(started, true)) {
         flow->StartStateMachine(*this);
     }
 }
@@ -32,9 +34,11 @@ SceneObject& FlowController::Instantiate(const SceneObject& original, Transform*
 
 void FlowController::OnCreated()
 {
+    RequireLink(flow, "no flow found in ", *this);
     flow->Instantiate(flowContainer, *this);
     flow->Init();
     flow->EndReached.Add(this, [this] { OnFlowEnded.Raise(); });
+    made = true;
 }
 
 void FlowController::OnStart()

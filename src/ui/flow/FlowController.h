@@ -16,7 +16,7 @@ class FlowController : public Component, public IInstantiator {
 public:
     static void Describe(TypeBuilder<FlowController>& type);
 
-    /// Only the first call counts.
+    /// Only the first call counts, and none while the graph has not been made.
     void StartStateMachine();
     SceneObject& Instantiate(const SceneObject& original, Transform* parent) override;
 
@@ -30,6 +30,7 @@ private:
     Asset<StateMachine> flow;
     Handle<Transform> flowContainer;
     bool autoStart = true;
+    bool made = false;
     bool started = false;
 };
 

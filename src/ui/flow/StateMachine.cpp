@@ -30,6 +30,11 @@ void StateMachine::Describe(TypeBuilder<StateMachine>& type)
 
 void StateMachine::Instantiate(Transform* container, IInstantiator& instantiator)
 {
+    // Designer data: a gap in the graph is told by the graph's name before any screen is made.
+    ForEachMachine(*this, [](const SubStateMachineBase& machine) { machine.CheckStates(); });
+    if (!stateParentGate) {
+        throw FlowException(fmt::format(R"(The StateMachine "{}" has no stateParentGate.)", name));
+    }
     for (StateBase* leaf : GetStateBaseEnumerable()) {
         dynamic_cast<State&>(*leaf).Instantiate(container, instantiator);
         leaf->OnEnter.Add(this, &StateMachine::ResetParentalGatePassed_Conditional);

@@ -72,13 +72,25 @@ std::vector<std::string> SubStateMachineBase::Triggers() const
 {
     std::vector<std::string> triggers = StateBase::Triggers();
     for (const auto& state : states) {
-        std::ranges::copy(state->Triggers(), std::back_inserter(triggers));
+        if (state) {
+            std::ranges::copy(state->Triggers(), std::back_inserter(triggers));
+        }
     }
     return triggers;
 }
 
+void SubStateMachineBase::CheckStates() const
+{
+    const auto empty = std::ranges::find(states, nullptr);
+    if (empty != states.end()) {
+        throw FlowException(fmt::format(R"(The StateMachine "{}" has an empty entry at {} of its states.)", name,
+                                        empty - states.begin()));
+    }
+}
+
 void SubStateMachineBase::StartSubStateMachine(bool gatePassed)
 {
+    CheckStates();
     if (states.empty()) {
         throw InvalidOperationError("The StateMachine \"" + name + "\" has no state.");
     }
@@ -87,6 +99,7 @@ void SubStateMachineBase::StartSubStateMachine(bool gatePassed)
 
 void SubStateMachineBase::StartSubStateMachineAt(const std::string& stateName, bool gatePassed)
 {
+    CheckStates();
     const auto found = std::ranges::find_if(states, [&](const auto& state) { return state->name == stateName; });
     if (found == states.end()) {
         throw InvalidOperationError("The StateMachine \"" + name + "\" has no state \"" + stateName + "\".");

@@ -28,7 +28,9 @@ public:
     void ActivateTrigger(const std::string& trigger, bool gatePassed);
     std::vector<std::string> Triggers() const override;
 
-    /// These two throw `InvalidOperationError` when there is no such state.
+    /// Throws `FlowException`, naming this machine, when an entry of `states` is empty.
+    void CheckStates() const;
+    /// These two throw `InvalidOperationError` when there is no such state, and check the states first.
     void StartSubStateMachine(bool gatePassed);
     void StartSubStateMachineAt(const std::string& stateName, bool gatePassed);
     void JumpToWithParentalCheck(NodeBase& target, bool gatePassed);

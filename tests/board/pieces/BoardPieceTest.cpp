@@ -70,7 +70,7 @@ TEST_F(BoardPieces, AfterARestartPlayResumesOnTheBoardWhereTheHeroWasSaved)
             type);
     };
     const auto load = [&]() -> Board& {
-        GetScenes().FillPersistent(*GetResources().FindDocument("Persistent"));
+        StartServices();
         return LoadBoard({.map = {"he."},
                           .legend = {{'h', saved("BoardPiecePlayer")}, {'e', saved("BoardPieceEnnemis")}},
                           .subBoards = {{.name = "House", .map = {".."}, .origin = {5, 0}}}},

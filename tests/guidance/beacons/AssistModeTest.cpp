@@ -114,9 +114,11 @@ TEST_F(AssistModeTest, ADoneStepKeepsOnlyTheBeaconsThatMayStay)
     Load(R"({name: A, template: guidance/steps/Area,
              components: {BeaconGroup: {hiddenBeaconsOnAccomplished: [test/Listed]}},
              children: [{name: Stays, components: {Beacon: {type: test/Stays}}},
-                        {name: Listed, components: {Beacon: {type: test/Listed}}}]})");
-    ASSERT_EQ(System().BeaconCount(), 1);
+                        {name: Listed, components: {Beacon: {type: test/Listed}}},
+                        {name: Untyped, components: {Beacon: {}}}]})");
+    ASSERT_EQ(System().BeaconCount(), 2);
     EXPECT_EQ(System().Beacons().front()->object().name, "Stays");
+    EXPECT_TRUE(ObjectAt("Way/A/Untyped").IsActiveSelf());
     EXPECT_FALSE(ObjectAt("Way/A/Listed").IsActiveSelf());
 
     System().SetSilent(true);

@@ -18,7 +18,7 @@ namespace {
 /// Two regions meet at x = 50. The map's view is 16 high, and 45 pixels are a unit.
 class WorldMapTest : public PointerTest {
 protected:
-    WorldMapTest() { GetScenes().FillPersistent(*GetResources().FindDocument("Persistent")); }
+    WorldMapTest() { StartServices(); }
 
     void Load(const std::string& more = {})
     {

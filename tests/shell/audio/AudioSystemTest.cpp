@@ -148,7 +148,7 @@ TEST_F(GameSounds, OlderSoundsOutliveTheirClipALittleAndShareOneMuteSwitch)
     const Handle loop = MonoExtension::PlaySound(System(), "audio/effects/Tap", 0.5F, true);
     EXPECT_TRUE(once->mute && loop->mute);
     EXPECT_EQ(once->transform().Position(), Vec3(1, 2, 0));
-    EXPECT_EQ(&ObjectAt("AudioSystem/Sound : Tap"), &loop->object());
+    EXPECT_EQ(&ObjectAt("Persistent/AudioSystem/Sound : Tap"), &loop->object());
 
     const float length = once->Clip()->Length();
     RunSeconds(length * 1.15F);

@@ -1,4 +1,7 @@
 #include "app/CastelluneSettings.h"
+#include "app/Game.h"
+#include "core/screen/ScreenOrientationManager.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/dumps/DataPersistenceDumper.h"
@@ -92,8 +95,10 @@ TEST_F(Boot, HomeUndoesWhatADemoSetEvenWithoutAVersion)
     EXPECT_FALSE(Resolve<SaveSystem::Settings>().enabled);
     EXPECT_TRUE(Resolve<InventorySystemSettings>().debugMode);
     EXPECT_EQ(world.autoLoadWorldChunkIndex, 3);
-    EXPECT_TRUE(
-        Get<SettingsInstaller>("Settings").MasterSettings().As<CastelluneSettings>()->saveSystemSettings.enabled)
+    EXPECT_TRUE(Get<SettingsInstaller>("Persistent/Settings")
+                    .MasterSettings()
+                    .As<CastelluneSettings>()
+                    ->saveSystemSettings.enabled)
         << "only the copy changes";
 
     Enter("Home");
@@ -150,6 +155,57 @@ objects:
     EXPECT_THROW(ObjectAt("Keeper"), MissingReferenceError);
     Enter("Booting");
     EXPECT_NO_THROW(ObjectAt("Keeper"));
+}
+
+/// Starts as the program does, with nothing alive until the first scene's boot object brings the services up.
+class FirstScene : public EngineTest {
+protected:
+    static std::vector<SceneObject*> Copies()
+    {
+        std::vector<SceneObject*> copies = GetScenes().Persistent().Roots();
+        std::erase_if(copies, [](const SceneObject* root) { return root->name != "Persistent"; });
+        return copies;
+    }
+};
+
+TEST_F(FirstScene, AnyOneBringsUpTheServicesOnceAndTurnsTheScreenToLandscape)
+{
+    // A child is needed to start in the world; the intro has made none.
+    const std::pair<const char*, const char*> starts[] = {
+        {"StartUp", "Intro"},
+        {"Home", "Home"},
+        {"Intro", "Intro"},
+        {"Story", "Story"},
+        {"Profiles", "Profiles"},
+        {"ScMenu", "Home"},
+        {"WorldSystem", "WorldSystem"},
+    };
+    for (const auto& [first, settled] : starts) {
+        Restart();
+        ASSERT_TRUE(Copies().empty());
+        StartGame(first);
+        RunFrames(3);
+        const ScreenRotation& rotation = GetDevice().rotation;
+        ASSERT_TRUE(RunUntil([] { return !GetScenes().Persistent().GetContainer().Resolve<SceneSystem>().IsBusy(); }));
+        EXPECT_EQ(GetScenes().Active().Name(), settled) << first;
+        EXPECT_EQ(Copies().size(), 1U) << first;
+        EXPECT_EQ(GetScenes().FindAll<ScreenOrientationManager>().size(), 1U) << first;
+        EXPECT_EQ(rotation.Facing(), ScreenOrientation::LandscapeLeft) << first;
+        EXPECT_TRUE(rotation.allowLandscapeRight && !rotation.allowPortrait && !rotation.allowPortraitUpsideDown)
+            << first;
+        auto& profiles = GetScenes().Persistent().GetContainer().Resolve<ProfileManager>();
+        if (profiles.ProfileCount() == 0) {
+            profiles.CreateProfile("Ada");
+        }
+    }
+
+    const SceneObject* services = Copies().front();
+    GetScenes().Load("ParentCorner", LoadSceneMode::Additive);
+    RunFrames(3);
+    const ScreenRotation& rotation = GetDevice().rotation;
+    EXPECT_THAT(Copies(), ElementsAre(services));
+    EXPECT_EQ(rotation.Orientation(), ScreenOrientation::AutoRotation);
+    EXPECT_FALSE(rotation.allowPortrait) << "the parents' corner is landscape too";
 }
 
 }  // namespace

@@ -151,6 +151,25 @@ TEST_F(Profiles, ADamagedListIsKeptAndTheGameGoesOn)
     }
 }
 
+TEST_F(Profiles, ANewChildNeverTakesOverTheRecordsOfAChildWhoseListWasLost)
+{
+    Storage().SetString("ProfileManagement", "{damaged");
+    Relaunch();
+    EXPECT_TRUE(TakeError("ProfileManagement is damaged"));
+    // The clock was set back since these children were made, so that now is their creation time.
+    const std::string oldGame = Profile::InternalKeyCurrentProfilePart(DateTime::Now().ticks) + "0.save";
+    const std::string olderStill = Profile::InternalKeyCurrentProfilePart(DateTime::Now().ticks + 1) + "3.outfit";
+    Storage().SetString(oldGame, "the older child's game");
+    Storage().SetString(olderStill, "an older child's outfit");
+
+    Profile& ben = Manager().CreateProfile("Ben");
+    ben.Store("save", std::string("Ben's game"));
+
+    EXPECT_GT(ben.TicksAtCreation(), DateTime::Now().ticks + 1);
+    EXPECT_EQ(Storage().GetString(oldGame), "the older child's game");
+    EXPECT_EQ(Storage().GetString(olderStill), "an older child's outfit");
+}
+
 TEST_F(Profiles, AResetSkipsAListedKeyWithoutAnEntry)
 {
     Profile& ada = Manager().CreateProfile("Ada");

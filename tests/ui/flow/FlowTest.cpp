@@ -65,6 +65,9 @@ assets:
   Inner: { type: StateMachine, states: [./Open, ./Locked] }
   Blank: { type: State }
   Faulty: { type: StateMachine, stateParentGate: ./Gate, states: [./Blank] }
+  Gappy: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Holed] }
+  Holed: { type: StateMachine, states: [./Other, ~] }
+  Gateless: { type: StateMachine, states: [./Open] }
 )");
     }
 
@@ -211,6 +214,31 @@ TEST_F(MenuFlow, AStateWithoutAScreenIsRefused)
 {
     Load("Faulty", false);
     EXPECT_TRUE(TakeError("State Blank have no data."));
+}
+
+TEST_F(MenuFlow, AGapInAGraphIsToldByTheGraphsNameAndNothingIsShown)
+{
+    const struct {
+        const char* flow;
+        const char* error;
+    } cases[] = {
+        {"flow/Gappy", R"(The StateMachine "Holed" has an empty entry at 1 of its states.)"},
+        {"flow/Gateless", R"(The StateMachine "Gateless" has no stateParentGate.)"},
+        {"~", "no flow found in Gap2/Flow"},
+    };
+    int scene = 0;
+    for (const auto& c : cases) {
+        const std::string name = fmt::format("Gap{}", scene++);
+        LoadScene(fmt::format(
+                      "objects: [{{ name: Flow, components: {{ FlowController: {{ flow: {}, flowContainer: . }} }} }}]",
+                      c.flow),
+                  name);
+        RunFrames(2);
+        EXPECT_TRUE(TakeError(c.error)) << c.flow;
+        EXPECT_TRUE(GetScenes().Find(name)->Find("Flow")->Children().empty()) << c.flow;
+    }
+    EXPECT_THAT(Machine("Gappy").Triggers(), testing::Contains("dive"));
+    EXPECT_THROW(Machine("Holed").StartSubStateMachine(false), FlowException);
 }
 
 }  // namespace
