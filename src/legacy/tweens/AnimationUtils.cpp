@@ -170,6 +170,11 @@ Routine Bounce(Handle<Transform> transform, float amplitude, float speed, std::f
         transform->SetLocalScale(Vec3(SmoothStep(lastPulse, originalScale, Clamp01(elapsed / PulseReturnTime))));
         co_await NextFrame{};
     }
+    // The test above can end the way back early, when the pulse left the scale small for its amplitude: at once when it
+    // left it negative.
+    if (transform) {
+        transform->SetLocalScale(Vec3(originalScale));
+    }
 }
 
 Routine Bounce(Handle<Transform> transform, float from, float to, float duration, Ease easeIn, Ease easeOut,

@@ -127,6 +127,9 @@ TEST_F(Tweens, ABounceFinishesItsWayBack)
                 ElementsAre(1.5F, 2, 1.75F, 1, 1));
     EXPECT_THAT(Record(Bounce(transform, 0.1F, 2 * Pi, once), scale),
                 testing::Pointwise(testing::FloatNear(NearEnough), {1.1F, 1.0316F, 1.0F, 1.0F, 1.0F, 1.0F}));
+    EXPECT_THAT(Record(Bounce(transform, 3, 6 * Pi, once), scale),
+                testing::Pointwise(testing::FloatNear(NearEnough), {-2.0F, 1.0F}))
+        << "a pulse that turned the scale inside out";
 
     const Routine instant = Bounce(transform, 1, 2, 0, Ease::Linear, Ease::Linear, [] { return true; });
     EXPECT_TRUE(StartRoutine(instant).IsRunning());
