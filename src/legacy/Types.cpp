@@ -6,6 +6,7 @@
 #include "legacy/dragging/Dragable.h"
 #include "legacy/dragging/DrageableSpot.h"
 #include "legacy/dragging/Movable.h"
+#include "legacy/dragging/MovableGizmos.h"
 #include "legacy/packing/Packer.h"
 #include "legacy/scenes/SceneLoader.h"
 #include "legacy/sprites/SpriteSheets.h"
@@ -24,6 +25,7 @@ void RegisterLegacyTypes(engine::TypeRegistry& types)
     types.Add<TageableSpot>("TageableSpot");
     types.Add<TaggeableBase>("TaggeableBase");
     types.Add<Interaction::Movable>("Movable");
+    types.Add<Interaction::MovableGizmos>("MovableGizmos");
     types.Add<PackerMnh>("PackerMnh");
     types.Add<::SceneLoader>("Legacy.SceneLoader");
     types.Add<SpriteSheet>("SpriteSheet");

@@ -57,15 +57,28 @@ void Container::BindPerRequest(std::type_index type, std::function<std::unique_p
     bindings[type] = {nullptr, std::move(make), true};
 }
 
-void Container::Merge(Container& other)
+void Container::CopyBindingsOf(Container& other)
 {
-    Unmerge(other);
-    merged.emplace_back(&other);
+    for (const auto& [type, binding] : std::vector(other.bindings.begin(), other.bindings.end())) {
+        if (bindings.contains(type)) {
+            continue;
+        }
+        if (binding.perRequest) {
+            bindings[type] = binding;
+        } else if (Object* instance = other.TryResolve(type)) {
+            // Not through `Bind`, which would have this container tick it too.
+            bindings[type] = {instance, nullptr};
+        }
+    }
 }
 
-void Container::Unmerge(Container& other)
+void Container::UnbindTypesOf(const Container& other)
 {
-    std::erase_if(merged, [&other](const Handle<Container>& entry) { return !entry || entry == &other; });
+    for (const auto& entry : other.bindings) {
+        if (entry.first != typeid(Container)) {
+            bindings.erase(entry.first);
+        }
+    }
 }
 
 Object& Container::Own(std::unique_ptr<Object> instance)
@@ -77,17 +90,9 @@ Object& Container::Own(std::unique_ptr<Object> instance)
 
 const Container* Container::Holder(std::type_index type) const
 {
-    const auto holds = [type](const Container* container) {
-        const auto binding = container->bindings.find(type);
-        return binding != container->bindings.end() && (binding->second.instance || binding->second.make);
-    };
-    if (holds(this)) {
+    if (const auto binding = bindings.find(type);
+        binding != bindings.end() && (binding->second.instance || binding->second.make)) {
         return this;
-    }
-    for (const auto& other : merged) {
-        if (other && holds(other)) {
-            return other;
-        }
     }
     return parent ? parent->Holder(type) : nullptr;
 }

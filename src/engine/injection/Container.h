@@ -58,9 +58,11 @@ public:
     {
         bindings.erase(typeid(T));
     }
-    /// Makes another container's own bindings visible through this one, until they are removed or it is gone.
-    void Merge(Container& other);
-    void Unmerge(Container& other);
+    /// Binds here each type that another container binds itself and this one does not, to the same object. What is
+    /// ticked stays ticked by the other alone.
+    void CopyBindingsOf(Container& other);
+    /// Removes this container's own binding of each type that another binds itself, but never its binding of itself.
+    void UnbindTypesOf(const Container& other);
 
     template <class T>
     bool HasBinding() const
@@ -104,7 +106,6 @@ private:
 
     Scene* scene;
     Handle<Container> parent;
-    std::vector<Handle<Container>> merged;
     std::unordered_map<std::type_index, Binding> bindings;
     std::vector<std::unique_ptr<Object>> owned;
     std::vector<Handle<ITickable>> tickables;

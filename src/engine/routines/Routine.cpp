@@ -34,6 +34,11 @@ const Yielded& Routine::Current() const
     return frame ? frame->coroutine.promise().current : nothing;
 }
 
+void Routine::Reset() const
+{
+    throw NotSupportedError("A routine cannot be reset.");
+}
+
 bool Routine::IsDone() const
 {
     return !frame || (!frame->stepping && frame->coroutine.done()) || frame->IsOrphan();

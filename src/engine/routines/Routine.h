@@ -76,6 +76,8 @@ public:
     /// What the latest step yielded; it stays readable after the end.
     const Yielded& Current() const;
     bool IsDone() const;
+    /// A routine runs once: this always throws `NotSupportedError`.
+    [[noreturn]] void Reset() const;
     /// Whether the two share one run.
     bool operator==(const Routine&) const = default;
 

@@ -25,7 +25,8 @@ DownloadMgr::Shared& DownloadMgr::GetShared()
 
 void DownloadMgr::OnCreated()
 {
-    GetShared() = {.m_Inst = this};
+    Shared& shared = GetShared();
+    shared = {.m_Inst = this, .m_ShowDebug = shared.m_ShowDebug};
 }
 
 bool DownloadMgr::DownloadFile(const std::string& url, bool local, VoidDelegateWWW callback)

@@ -16,12 +16,16 @@ public:
     using VoidDelegateWWW = std::function<void(const engine::HttpReply&)>;
     using Bytes = std::vector<std::uint8_t>;
 
-    /// Every manager that is created starts these afresh.
+    /// Every manager that is created starts the lists afresh.
     struct Shared {
         std::vector<engine::Http::Reply> m_CurrentDownload;
+        /// Nothing is ever put here: a download that went well is handed to its callback and forgotten.
+        std::vector<engine::Http::Reply> m_DownloadFinished;
         /// Those that failed.
         std::vector<engine::Http::Reply> m_DownloadCanceld;
         engine::Handle<DownloadMgr> m_Inst;
+        /// Read by nothing.
+        bool m_ShowDebug = false;
     };
 
     static void Describe(engine::TypeBuilder<DownloadMgr>& type);

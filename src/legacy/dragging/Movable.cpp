@@ -47,8 +47,9 @@ void Movable::OnBeginDrag(const PointerEvent& event)
         return;
     }
     const Vec3 position = transform().Position();
-    const Vec3 pointer = PointerInWorld(event);
-    toTransform = dragPivotRelative ? position - pointer : Vec3();
+    beginPosition = PointerInWorld(event);
+    toTransform = dragPivotRelative ? position - beginPosition : Vec3();
+    beginPosition += toTransform;
     targetPosition = virtualPosition = position;
     const bool isCaughtOnItsWayBack = dragResetToOrigin && targetting;
     const bool keepsFirstOrigin = dragResetToFirstOrigin && !firstMove;
@@ -57,7 +58,7 @@ void Movable::OnBeginDrag(const PointerEvent& event)
     }
     dragging = true;
     targetting = resetting = targettingEvents = firstMove = false;
-    MoveBegin.Raise(*this, pointer + toTransform);
+    MoveBegin.Raise(*this, beginPosition);
 }
 
 void Movable::OnDrag(const PointerEvent& event)
@@ -88,7 +89,7 @@ void Movable::SetTarget(Vec3 position, bool events, float speedScale)
     virtualPosition = transform().Position();
     targettingEvents = events;
     targettingSpeedScale = speedScale;
-    dragging = resetting = false;
+    targettingLocal = dragging = resetting = false;
     targetting = true;
 }
 
@@ -96,6 +97,7 @@ void Movable::SetTargetLocal(Vec3 localPosition, bool events, float speedScale)
 {
     const SceneObject* parent = object().Parent();
     SetTarget(parent != nullptr ? parent->transform().ToWorld(localPosition) : localPosition, events, speedScale);
+    targettingLocal = true;
 }
 
 void Movable::ResetToOrigin(bool events, float speedScale)
@@ -112,16 +114,6 @@ void Movable::SetOrigin(Vec3 position, bool first)
     if (first) {
         firstMove = false;
     }
-}
-
-void Movable::OnEnabled()
-{
-    Overlay::Drawing().Add(this, [this](Overlay& overlay) { DrawGizmos(overlay); });
-}
-
-void Movable::OnDisabled()
-{
-    Overlay::Drawing().Remove(this);
 }
 
 void Movable::OnUpdate()
@@ -159,7 +151,7 @@ void Movable::LandIfArrived()
     if (glm::distance(virtualPosition, targetPosition) > ArrivalDistance) {
         return;
     }
-    targetting = resetting = dragging = false;
+    targetting = targettingLocal = resetting = dragging = false;
     targettingSpeedScale = 1.0F;
     if (!dragStationary) {
         transform().SetPosition(targetPosition);

@@ -29,6 +29,13 @@ public:
     void SetOrigin(Vec3 position, bool first);
     Vec3 GetOrigin() const { return originPosition; }
     bool Moving() const { return dragging || targetting; }
+    /// Whether the flight under way was aimed with `SetTargetLocal`.
+    bool IsTargettingLocal() const { return targettingLocal; }
+    /// Where the pointer took hold of it, moved onto its pivot when the drag keeps their offset.
+    Vec3 BeginPosition() const { return beginPosition; }
+
+    /// A `MovableGizmos` calls this.
+    void DrawGizmos(Overlay& overlay) const;
 
     Event<Movable&, Vec3> MoveBegin;
     Event<Movable&, Vec3> Move;
@@ -49,18 +56,15 @@ public:
     bool moveAxisZ = false;
     bool moveBoundsEnabled = false;
     Bounds moveBounds;
-    /// Marks the origin, the smoothed position and the target, in colours of their own.
+    /// Lets a `MovableGizmos` mark the origin, the smoothed position and the target, in colours of their own.
     bool drawGizmos = false;
     Color gizmoColor{0.0F, 0.0F, 1.0F};
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
     void OnUpdate() override;
 
     void Glide();
     void LandIfArrived();
-    void DrawGizmos(Overlay& overlay) const;
     /// Takes the axes on which it moves from the first, and the others from the smoothed position.
     Vec3 OnFreeAxes(Vec3 position) const;
 
@@ -68,10 +72,12 @@ private:
     bool targettingEvents = true;
     bool dragging = false;
     bool targetting = false;
+    bool targettingLocal = false;
     bool resetting = false;
     bool firstMove = true;
     Vec3 parentOriginPosition;
     Vec3 originPosition;
+    Vec3 beginPosition;
     Vec3 targetPosition;
     Vec3 virtualPosition;
     /// From the pointer to the pivot.

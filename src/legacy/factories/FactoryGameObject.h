@@ -48,9 +48,10 @@ class FactoryGameObject final : public engine::Object, public IFactoryGameObject
 public:
     explicit FactoryGameObject(engine::Container& container) : m_Container(&container) {}
 
-    /// Lends this factory's container the bindings that it lacks, and takes them back. Its own are never touched.
-    void AddContainerContaint(engine::Container& other) { m_Container->Merge(other); }
-    void RemoveContainerContaint(engine::Container& other) { m_Container->Unmerge(other); }
+    /// Gives this factory's container the bindings of another that it lacks.
+    void AddContainerContaint(engine::Container& other) { m_Container->CopyBindingsOf(other); }
+    /// Takes from this factory's container every binding of a type that the other binds, its own ones too.
+    void RemoveContainerContaint(const engine::Container& other) { m_Container->UnbindTypesOf(other); }
 
     /// The copy is a root of the container's scene.
     engine::SceneObject& InstantiatePrefab(const engine::SceneObject* original) override;

@@ -88,8 +88,8 @@ std::string TextMgr::GetParametrisedWord(const std::string& key)
 {
     TextMgr& manager = m_Inst();
     const Table& table = manager.GetDictionary(PrefMgr::GetCurrentLanguage());
-    if (const auto entry = table.find(key); entry != table.end()) {
-        return entry->second;
+    if (const std::string* text = table.Find(key)) {
+        return *text;
     }
     if (manager.m_LUnknownKey.insert(key).second) {
         Log::Info("Localization : Key unknown : " + key);
@@ -115,7 +115,7 @@ void TextMgr::AddToDictionary(Language language, const Table& table)
 {
     Table& known = m_Inst().m_Dictionaries[language];
     for (const auto& [key, text] : table) {
-        if (!known.emplace(key, text).second) {
+        if (!known.Add(key, text)) {
             Log::Info("Key : (" + key + ") already exist in Language (" + NameOf(language) + ") Dictionnary");
         }
     }
@@ -166,10 +166,10 @@ void TextMgr::CompareDictionaries(const Table& reference, const Table& other) co
     if (!m_DebugText) {
         return;
     }
-    const auto named = other.find("LanguageName");
-    const std::string name = named != other.end() ? named->second : "Unknown Dico";
+    const std::string* named = other.Find("LanguageName");
+    const std::string name = named != nullptr ? *named : "Unknown Dico";
     for (const auto& [key, text] : reference) {
-        if (!other.contains(key)) {
+        if (!other.Contains(key)) {
             Log::Error("Dictionary " + name + " missing key " + key);
         }
     }

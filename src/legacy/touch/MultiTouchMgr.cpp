@@ -52,9 +52,11 @@ void MultiTouchMgr::Begin(const Touch& touch)
 {
     m_HasStartDraging = false;
     m_CurrentState = TouchState::ClickDown;
-    // The last touch with this number may have ended while input was blocked.
+    // The last touch with this number ended while input was blocked. Whatever it held only lets go: a press from
+    // before the block must not count as a click.
     if (Touchable* stale = GetTouchableFromTouchID(touch.fingerId)) {
-        Release(*stale);
+        m_DID[stale] = NoFinger;
+        stale->Stop();
     }
     if (Touchable* picked = GetTouchableAtPosition(touch.position.x, touch.position.y)) {
         m_CurrentTouchable = picked;
@@ -94,14 +96,9 @@ void MultiTouchMgr::End(const Touch& touch)
     m_CurrentState = TouchState::ClickUp;
     if (Touchable* held = GetTouchableFromTouchID(touch.fingerId)) {
         m_CurrentTouchable = held;
-        Release(*held);
+        m_DID[held] = NoFinger;
+        held->OnTouchUp();
     }
-}
-
-void MultiTouchMgr::Release(Touchable& touchable)
-{
-    m_DID[&touchable] = NoFinger;
-    touchable.OnTouchUp();
 }
 
 void MultiTouchMgr::Register(Touchable& touchable)

@@ -70,7 +70,6 @@ private:
     void Begin(const engine::Touch& touch);
     void Continue(const engine::Touch& touch);
     void End(const engine::Touch& touch);
-    void Release(Touchable& touchable);
 
     TouchState m_CurrentState = TouchState::None;
     bool m_HasStartDraging = false;

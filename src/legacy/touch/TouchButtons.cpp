@@ -39,19 +39,19 @@ void BT_Event::OnTouchOver()
 void BT_EventInt::Describe(TypeBuilder<BT_EventInt>& type)
 {
     type.Base<Touchable>()
-        .Field("m_EvtIntDown", &BT_EventInt::boundDown)
-        .Field("m_EvtIntUp", &BT_EventInt::boundUp)
-        .Field("m_EvtInt", &BT_EventInt::boundOver)
-        .Field("m_Value", &BT_EventInt::value);
+        .Field("m_EvtIntDown", &BT_EventInt::m_EvtIntDown)
+        .Field("m_EvtIntUp", &BT_EventInt::m_EvtIntUp)
+        .Field("m_EvtInt", &BT_EventInt::m_EvtInt)
+        .Field("m_Value", &BT_EventInt::m_Value);
 }
 
 void BT_EventLg::Describe(TypeBuilder<BT_EventLg>& type)
 {
     type.Base<Touchable>()
-        .Field("m_EvtLgDown", &BT_EventLg::boundDown)
-        .Field("m_EvtLgUp", &BT_EventLg::boundUp)
-        .Field("m_EvtLg", &BT_EventLg::boundOver)
-        .Field("m_Language", &BT_EventLg::value);
+        .Field("m_EvtLgDown", &BT_EventLg::m_EvtLgDown)
+        .Field("m_EvtLgUp", &BT_EventLg::m_EvtLgUp)
+        .Field("m_EvtLg", &BT_EventLg::m_EvtLg)
+        .Field("m_Language", &BT_EventLg::m_Language);
 }
 
 void BT_LoadScene::Describe(TypeBuilder<BT_LoadScene>& type)

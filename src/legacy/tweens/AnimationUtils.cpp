@@ -170,6 +170,11 @@ Routine Bounce(Handle<Transform> transform, float amplitude, float speed, std::f
         transform->SetLocalScale(Vec3(SmoothStep(lastPulse, originalScale, Clamp01(elapsed / PulseReturnTime))));
         co_await NextFrame{};
     }
+    // The test above can end the way back early, when the pulse left the scale small for its amplitude: at once when it
+    // left it negative.
+    if (transform) {
+        transform->SetLocalScale(Vec3(originalScale));
+    }
 }
 
 Routine Bounce(Handle<Transform> transform, float from, float to, float duration, Ease easeIn, Ease easeOut,
@@ -238,7 +243,7 @@ Routine ChangeColor(Handle<SpriteRenderer> renderer, Color from, Color to, float
 
 Routine Move(Handle<Transform> transform, Vec3 from, Vec3 to, float duration, Ease equation, bool global)
 {
-    return Move(std::move(transform), from, to, duration, equation, equation, equation, global);
+    co_await Move(std::move(transform), from, to, duration, equation, equation, equation, global);
 }
 
 Routine Move(Handle<Transform> transform, Vec3 from, Vec3 to, float duration, Ease easeX, Ease easeY, Ease easeZ,
@@ -278,7 +283,7 @@ Routine Interpolate(float from, float to, float duration, Ease ease)
 
 Routine Scale(Handle<Transform> transform, float from, float to, float duration, Ease equation)
 {
-    return Scale(std::move(transform), Vec3(from), Vec3(to), duration, equation);
+    co_await Scale(std::move(transform), from, to, duration, equation, equation, equation);
 }
 
 Routine Scale(Handle<Transform> transform, float from, float to, float duration, Ease easeX, Ease easeY, Ease easeZ)

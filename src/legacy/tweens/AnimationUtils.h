@@ -56,7 +56,8 @@ Routine Fade(Handle<engine::AudioSource> audio, float from, float to, float dura
 Routine ChangeColor(Handle<engine::SpriteRenderer> renderer, engine::Color from, engine::Color to, float duration,
                     Ease equation);
 
-/// In world space when `global`, else in local space. Moves and scales overshoot with their ease.
+/// In world space when `global`, else in local space. Moves and scales overshoot with their ease. The forms with one
+/// ease hand their work to those with three, as a nested routine, so that they yield no value of their own.
 Routine Move(Handle<Transform> transform, Vec3 from, Vec3 to, float duration, Ease equation, bool global);
 Routine Move(Handle<Transform> transform, Vec3 from, Vec3 to, float duration, Ease easeX, Ease easeY, Ease easeZ,
              bool global);

@@ -21,10 +21,11 @@ void IteratorAction::Add(Entry entry)
 void IteratorAction::Reset()
 {
     for (const Entry& entry : enumarators) {
-        if (std::holds_alternative<Routine>(entry)) {
-            throw NotSupportedError("A routine cannot be reset.");
+        if (const Routine* routine = std::get_if<Routine>(&entry)) {
+            routine->Reset();
+        } else {
+            std::get<std::shared_ptr<IteratorAction>>(entry)->Reset();
         }
-        std::get<std::shared_ptr<IteratorAction>>(entry)->Reset();
     }
 }
 

@@ -23,7 +23,7 @@ public:
     /// False once everything has ended.
     virtual bool Step() = 0;
     const Yielded& Current() const { return current; }
-    /// Plain routines cannot be rewound: the first one met throws `NotSupportedError`.
+    /// Plain routines cannot be rewound: the first one met passes on its `NotSupportedError`.
     virtual void Reset();
 
 protected:

@@ -97,17 +97,26 @@ TEST_F(ContainerTest, BindingsMadeLaterReachNewCopiesAndTheOwnedServicesTick)
     EXPECT_FALSE(scene.GetContainer().HasBinding<Calendar>());
 }
 
-TEST_F(ContainerTest, AMergedContainerLendsItsBindingsUntilItIsTakenBack)
+TEST_F(ContainerTest, CopiedBindingsShareTheirObjectsUntilTheirTypesAreUnbound)
 {
     Container lender(nullptr, nullptr);
+    lender.BindLazy<Calendar>();
     lender.BindNew<Clock>();
     Container& borrower = LoadScene("objects: []").GetContainer();
-    EXPECT_EQ(borrower.TryResolve<Clock>(), nullptr);
+    const Clock* own = &borrower.BindNew<Clock>();
 
-    borrower.Merge(lender);
-    EXPECT_EQ(borrower.TryResolve<Clock>(), lender.TryResolve<Clock>());
-    borrower.Unmerge(lender);
-    EXPECT_EQ(borrower.TryResolve<Clock>(), nullptr);
+    borrower.CopyBindingsOf(lender);
+    EXPECT_EQ(borrower.TryResolve<Clock>(), own);
+    const Calendar* calendar = borrower.TryResolve<Calendar>();
+    EXPECT_EQ(calendar, lender.TryResolve<Calendar>());
+    EXPECT_EQ(Calendar::made, 1);
+    RunFrames();
+    EXPECT_EQ(calendar->ticks, 0) << "only the container that made it ticks it";
+
+    borrower.UnbindTypesOf(lender);
+    EXPECT_EQ(borrower.TryResolve<Calendar>(), nullptr);
+    EXPECT_EQ(borrower.TryResolve<Clock>(), nullptr) << "its own binding of a type that the other binds goes too";
+    EXPECT_EQ(borrower.TryResolve<Container>(), &borrower);
 }
 
 }  // namespace

@@ -210,6 +210,12 @@ TEST_F(Configuring, ObjectsAreInjectedFromTheFactorysContainerAndWhatIsLentToIt)
     EXPECT_TRUE(added.IsActiveAndEnabled());
     factory.RemoveContainerContaint(lent);
     EXPECT_EQ(factory.Instantiate(added).rain, nullptr);
+
+    const Rain* ownRain = &own.BindNew<Rain>();
+    factory.AddContainerContaint(lent);
+    EXPECT_EQ(factory.Instantiate(added).rain, ownRain);
+    factory.RemoveContainerContaint(lent);
+    EXPECT_EQ(factory.Instantiate(added).rain, nullptr) << "its own goes with a type that the other binds";
 }
 
 TEST_F(Configuring, ABankFindsResourcesByNameInAnyCase)

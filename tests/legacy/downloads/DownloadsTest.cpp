@@ -60,6 +60,7 @@ TEST_F(Downloads, FinishInAnyOrderAsRepliesTextsOrRecords)
     RunUntilWebIsIdle();
     EXPECT_THAT(received, ElementsAre("42", "thanks", "news"));
     EXPECT_TRUE(lists.m_CurrentDownload.empty());
+    EXPECT_TRUE(lists.m_DownloadFinished.empty());
 }
 
 TEST_F(Downloads, ThatFailAreLoggedAndCallNobody)

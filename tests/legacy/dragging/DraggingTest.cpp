@@ -1,6 +1,10 @@
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Overlay.h"
+#include "engine/graphics/Screen.h"
 #include "legacy/dragging/Dragable.h"
 #include "legacy/dragging/DrageableSpot.h"
 #include "legacy/dragging/Movable.h"
+#include "legacy/dragging/MovableGizmos.h"
 #include "legacy/touch/TouchClone.h"
 #include "legacy/touch/TouchSceneTest.h"
 
@@ -251,6 +255,7 @@ TEST_F(Moving, FliesBackSilentlyToAnOriginThatMovesWithItsParent)
     EXPECT_EQ(Kite(), Vec3(0, -1, 0));
     EXPECT_EQ(Heard(), "begin let-go end ");
     EXPECT_EQ(moves, 0);
+    EXPECT_THAT(kite.BeginPosition(), NearVector(Vec3())) << "the pivot, where the drag began";
 }
 
 TEST_F(Moving, FliesToATargetAndKeepsItsFirstOrigin)
@@ -266,11 +271,30 @@ TEST_F(Moving, FliesToATargetAndKeepsItsFirstOrigin)
     ObjectAt("Sky").transform().SetPosition({1, 0, 0});
     const float start = Kite().x;
     kite.SetTargetLocal({3, 0, 7}, true, 0.5F);
+    EXPECT_TRUE(kite.IsTargettingLocal());
     RunFrames();
     EXPECT_NEAR(Kite().x, Lerp(start, 4.0F, 0.15625F), NearEnough) << "a smooth step of a quarter";
     EXPECT_TRUE(RunUntil([&] { return !kite.Moving(); }));
     EXPECT_EQ(Kite(), Vec3(4, 0, 0));
     EXPECT_EQ(Heard(), "end ");
+    EXPECT_FALSE(kite.IsTargettingLocal());
+}
+
+TEST_F(Moving, ShowsItsGizmosOnlyInTheDebugView)
+{
+    LoadKite("drawGizmos: true");
+    const auto drawn = [] {
+        DrawList list;
+        list.Begin(Camera::MainView(), Screen::Size(), Color::White());
+        Overlay overlay(list);
+        Overlay::Drawing().Raise(overlay);
+        return list.Vertices().size();
+    };
+    EXPECT_EQ(drawn(), 0);
+    auto& gizmos = ObjectAt("Sky").AddComponent<VEXO::Interaction::MovableGizmos>();
+    EXPECT_GT(drawn(), 0);
+    gizmos.SetEnabled(false);
+    EXPECT_EQ(drawn(), 0);
 }
 
 }  // namespace

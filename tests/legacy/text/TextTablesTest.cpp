@@ -7,6 +7,8 @@ namespace {
 using namespace engine;
 using enum TextMgr::Language;
 using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
 using SubLanguage = TextMgr::SubLanguage;
 
 class TextTables : public EngineTest {
@@ -22,7 +24,7 @@ TEST_F(TextTables, ReadASpreadsheetCellLikeAPlainFile)
 {
     WriteContent("Text/Cell.txt", "\"a = b\r\n// c=d\rsum==1\\n2\n=\"\"\"\"\n # odd\nsum=again\"\n");
     WriteContent("Text/Quote.txt", "\"");
-    EXPECT_EQ(TextMgr::Parse("Text/Cell"), (TextMgr::Table{{"a ", " b"}, {"sum", "=1\n2"}, {"", "\"\""}}));
+    EXPECT_THAT(TextMgr::Parse("Text/Cell"), ElementsAre(Pair("a ", " b"), Pair("sum", "=1\n2"), Pair("", "\"\"")));
     EXPECT_EQ(CountLogged("Failed to parse < # odd>"), 1);
     EXPECT_EQ(CountLogged("Key already in dictionnary : sum"), 1);
     EXPECT_TRUE(TextMgr::Parse("Text/Quote").empty());
@@ -44,6 +46,9 @@ TEST_F(TextTables, AnswerInTheCurrentLanguageOrElseWithTheKey)
     EXPECT_EQ(TextMgr::Get("Only"), "English");
     EXPECT_EQ(TextMgr::Get("Score", 3, "Ada"), "Ada a 3 points");
     EXPECT_EQ(CountLogged("Key : (Score) already exist in Language (French) Dictionnary"), 1);
+    EXPECT_THAT(TextMgr::m_Inst().GetDictionary(French),
+                ElementsAre(Key("LanguageName"), Key("Score"), Key("Faulty"), Key("Only")))
+        << "in the order in which they were added";
 }
 
 TEST_F(TextTables, CanBeForcedAndCompared)

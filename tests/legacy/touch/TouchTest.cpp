@@ -123,20 +123,25 @@ TEST_F(LegacyTouch, ABoxHidesWhatIsFlatUnlessItsLayerIsIgnored)
     EXPECT_EQ(Heard(), "");
 }
 
-TEST_F(LegacyTouch, ATouchThatEndedWhileInputWasBlockedIsReleasedByTheNext)
+TEST_F(LegacyTouch, ATouchThatEndedWhileInputWasBlockedIsLetGoSilentlyByTheNext)
 {
     LoadPair();
-    Press(At(0, 0));
-    MoveTo(At(0.2F, 0));
-    Heard();
-    manager->m_BlockInput = true;
-    Release(At(0.2F, 0));
-    EXPECT_EQ(manager->CurrentTouchable(), nullptr);
-    EXPECT_EQ(Heard(), "");
+    const auto& a = Get<Touchable>("a");
+    for (const bool dragged : {false, true}) {
+        Press(At(0, 0));
+        MoveTo(At(dragged ? 0.2F : 0.0F, 0));
+        Heard();
+        manager->m_BlockInput = true;
+        Release(At(0.2F, 0));
+        EXPECT_EQ(manager->CurrentTouchable(), nullptr);
+        EXPECT_EQ(Heard(), "");
 
-    manager->m_BlockInput = false;
-    TapAt(At(3, 0));
-    EXPECT_EQ(Heard(), "a.up end b.down b.up click ");
+        manager->m_BlockInput = false;
+        TapAt(At(3, 0));
+        EXPECT_EQ(Heard(), "b.down b.up click ") << "a pressed before the block, dragged: " << dragged;
+        EXPECT_FALSE(a.IsHold() || a.IsDraged());
+        EXPECT_EQ(manager->GetTouchableID(a), MultiTouchMgr::NoFinger);
+    }
 }
 
 TEST_F(LegacyTouch, TheMouseMovesBeyondTwoPixelsAndRestsAfterHalfASecond)

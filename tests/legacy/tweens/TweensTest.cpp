@@ -57,12 +57,12 @@ TEST_F(Tweens, WithoutADurationTheEndValueIsWrittenAtOnce)
     auto& text = object.AddComponent<TextMesh>();
     auto& sprite = object.AddComponent<SpriteRenderer>();
     auto& audio = object.AddComponent<AudioSource>();
-    for (const Routine& tween :
-         {Fade(&group, 1, 0.5F, 0, Ease::Linear), Fade(&image, 1, 0.5F, 0, Ease::Linear),
-          Fade(&text, 1, 0.5F, -1, Ease::Linear), Fade(&audio, 1, 0.5F, 0, Ease::Linear),
-          ChangeColor(&sprite, {}, {0.5F}, 0, Ease::Linear), Move(transform, {}, Vec3(0.5F), 0, Ease::Linear, false),
-          Scale(transform, 1, 0.5F, 0, Ease::Linear), RotatetZ(transform, 0, 0.5F, 0, Ease::Linear),
-          Interpolate(0, 1, 0, Ease::Linear)}) {
+    for (const Routine& tween : {Fade(&group, 1, 0.5F, 0, Ease::Linear), Fade(&image, 1, 0.5F, 0, Ease::Linear),
+                                 Fade(&text, 1, 0.5F, -1, Ease::Linear), Fade(&audio, 1, 0.5F, 0, Ease::Linear),
+                                 ChangeColor(&sprite, {}, {0.5F}, 0, Ease::Linear),
+                                 Move(transform, {}, Vec3(0.5F), 0, Ease::Linear, Ease::Linear, Ease::Linear, false),
+                                 Scale(transform, 1, 0.5F, 0, Ease::Linear, Ease::Linear, Ease::Linear),
+                                 RotatetZ(transform, 0, 0.5F, 0, Ease::Linear), Interpolate(0, 1, 0, Ease::Linear)}) {
         EXPECT_FALSE(tween.Step());
     }
     EXPECT_THAT((std::array{group.Alpha(), image.GetColor().a, text.color.a, audio.Volume(), sprite.color.r,
@@ -127,9 +127,24 @@ TEST_F(Tweens, ABounceFinishesItsWayBack)
                 ElementsAre(1.5F, 2, 1.75F, 1, 1));
     EXPECT_THAT(Record(Bounce(transform, 0.1F, 2 * Pi, once), scale),
                 testing::Pointwise(testing::FloatNear(NearEnough), {1.1F, 1.0316F, 1.0F, 1.0F, 1.0F, 1.0F}));
+    EXPECT_THAT(Record(Bounce(transform, 3, 6 * Pi, once), scale),
+                testing::Pointwise(testing::FloatNear(NearEnough), {-2.0F, 1.0F}))
+        << "a pulse that turned the scale inside out";
 
     const Routine instant = Bounce(transform, 1, 2, 0, Ease::Linear, Ease::Linear, [] { return true; });
     EXPECT_TRUE(StartRoutine(instant).IsRunning());
+}
+
+TEST_F(Tweens, TheFormsWithOneEaseHandTheirWorkOnAndNoneCanBeReset)
+{
+    for (const Routine& tween :
+         {Move(transform, {}, Vec3(2), 0.5F, Ease::Linear, false), Scale(transform, 1, 2, 0.5F, Ease::Linear)}) {
+        ASSERT_TRUE(tween.Step());
+        EXPECT_NE(tween.Current().If<Routine>(), nullptr);
+    }
+    EXPECT_THAT(Record(Scale(transform, 1, 2, 0.5F, Ease::Linear), [this] { return transform->LocalScale().x; }),
+                ElementsAre(1.5F, 2, 2));
+    EXPECT_THROW(Fade(&object.AddComponent<CanvasGroup>(), 1, 0, 1, Ease::Linear).Reset(), NotSupportedError);
 }
 
 TEST_F(Tweens, ADelayAndACallbackWrapAnotherRoutine)
