@@ -300,6 +300,9 @@ TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
     EXPECT_THAT(GetLocalizableFields(TypeOf<Text>()), testing::UnorderedElementsAre("text", "font"));
     EXPECT_THAT(GetLocalizableFields(TypeOf<Poster>()), ElementsAre("caption"));
     EXPECT_THAT(GetSupportedExternalBundleFormats(typeid(std::string)), ElementsAre("DotProperties"));
+    EXPECT_EQ(GetSupportedExternalBundleType("DotProperties"), typeid(TextAsset));
+    EXPECT_THROW(GetSupportedExternalBundleType("Spreadsheet"), KeyNotFoundError);
+    EXPECT_EQ(CountLogged("External bundle format 'Spreadsheet' is not supported"), 1);
     EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
     EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
 }

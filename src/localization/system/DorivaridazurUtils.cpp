@@ -237,7 +237,7 @@ const std::type_info& GetSupportedExternalBundleType(const std::string& external
     }
     const std::string refusal = "External bundle format '" + externalBundleFormat + "' is not supported";
     Log::Info(refusal);
-    throw ArgumentError(refusal);
+    throw KeyNotFoundError(refusal);
 }
 
 bool HasCircularDependencies(const ILocale& locale, const ILocale& potentialBaseLocale)

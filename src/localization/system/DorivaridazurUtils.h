@@ -40,7 +40,7 @@ const Type* GetLocalizationBundleType(std::string_view localizationTypeName);
 const std::type_info* GetLocalizationType(std::string_view localizationTypeName);
 
 std::vector<std::string> GetSupportedExternalBundleFormats(const std::type_info& localizationType);
-/// Throws `ArgumentError` for a format without a parser.
+/// Throws `KeyNotFoundError` for a format without a parser.
 const std::type_info& GetSupportedExternalBundleType(const std::string& externalBundleFormat);
 
 /// Whether making `potentialBaseLocale` the base of `locale` would close a ring.

@@ -56,7 +56,7 @@ TEST_F(Utilities, CastAndClearListsOfComponents)
     SceneObject& object = SceneObject::Create("Grid");
     const std::vector<Component*> mixed{&object.AddComponent<Grid>(), nullptr, &object.transform()};
     std::vector<Handle<Grid>> grids;
-    EXPECT_THROW(ListExtension::AddRange(grids, mixed), InvalidOperationError);
+    EXPECT_THROW(ListExtension::AddRange(grids, mixed), InvalidCastError);
     ASSERT_EQ(grids.size(), 2U);
 
     const Handle<Grid> grid = grids.front();
