@@ -41,6 +41,8 @@ TEST(Digits, OfFloatsAreThoseThatTheyShow)
     EXPECT_EQ(GetDigit(-12.345F, -2), -4);
     EXPECT_EQ(GetMaxDigitPower(123.4F), 2);
     EXPECT_EQ(GetAbsoluteDigit(2.0F, -1), 0);
+    EXPECT_EQ(GetAbsoluteDigit(1.9999999F, 0), 1);
+    EXPECT_EQ(GetDigit(-19.999999F, 1), -1);
     EXPECT_EQ(GetAbsoluteDigit(std::numeric_limits<float>::infinity(), 0), 0);
     EXPECT_THROW(GetAbsoluteDigit(2.5F, -2), ArgumentOutOfRangeError);
 }
