@@ -87,6 +87,26 @@ TEST_F(Fixed9Test, CalculatesExactly)
     EXPECT_EQ(Fixed9(-2.25).GetDouble(), -2.25);
 }
 
+TEST_F(Fixed9Test, ShowsItsMagnitudeAndSignApart)
+{
+    const struct {
+        Fixed9 value;
+        std::int64_t rawInt;
+        std::int64_t rawDecimal;
+        std::int64_t sign;
+    } cases[] = {
+        {Fixed9(), 0, 0, 0},
+        {Fixed9(-5.25), 5, 250'000'000, -1},
+        {Fixed9(0.9999999999), 1, 0, 1},
+        {Fixed9(1.5) - Fixed9(1.5), 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.RawInt(), c.rawInt) << c.value.ToString();
+        EXPECT_EQ(c.value.RawDecimal(), c.rawDecimal) << c.value.ToString();
+        EXPECT_EQ(c.value.Sign(), c.sign) << c.value.ToString();
+    }
+}
+
 TEST_F(Fixed9Test, ReadsAndWritesDigitsByRank)
 {
     Fixed9 number(1234.5);
