@@ -45,6 +45,7 @@ private:
 };
 
 [[noreturn]] void ThrowReadOnly(const Member& member);
+void SetLastMemberAccess(Type& type, MemberAccess access);
 void AddMember(Type& type, std::unique_ptr<Member> member, const char* name, const std::type_info& valueType,
                bool isField);
 void StartOn(Object& component, const Routine& routine);
@@ -138,6 +139,13 @@ public:
         } else {
             return AddAccessors(name, getter, setter, false);
         }
+    }
+
+    /// Who sees the member described just before. Members are public unless they say otherwise.
+    TypeBuilder& Access(MemberAccess access)
+    {
+        detail::SetLastMemberAccess(type, access);
+        return *this;
     }
 
     template <class Result, class Owner, class... Args>

@@ -87,27 +87,29 @@ const std::vector<Format>& Formats()
 
 std::vector<const Type*> LocalizablePluginTypes()
 {
-    static const auto types = ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationPlugin>()));
+    static const auto types =
+        ByName(ReflectionUtils::GetAllTypesImplementing(TypeRegistry::Global(), TypeOf<ILocalizationPlugin>()));
     return types;
 }
 
 std::vector<const Type*> LocalizableManagerTypes()
 {
-    static const auto types =
-        ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationTypeManager>()));
+    static const auto types = ByName(ReflectionUtils::GetAllTypesExtendingGeneric(
+        TypeRegistry::Global(), GenericType::Of<LocalizationTypeManager>()));
     return types;
 }
 
 std::vector<const Type*> LocalizableBundleTypes()
 {
-    static const auto types =
-        ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationBundle>()));
+    static const auto types = ByName(
+        ReflectionUtils::GetAllTypesExtendingGeneric(TypeRegistry::Global(), GenericType::Of<LocalizationBundle>()));
     return types;
 }
 
 std::vector<const Type*> SupportedLocalizationBundleParserTypes()
 {
-    static const auto types = ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationBundleParser>()));
+    static const auto types =
+        ByName(ReflectionUtils::GetAllTypesImplementing(TypeRegistry::Global(), TypeOf<ILocalizationBundleParser>()));
     return types;
 }
 
