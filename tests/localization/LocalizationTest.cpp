@@ -1,3 +1,4 @@
+#include "core/reflection/ReflectionUtils.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Text.h"
@@ -5,6 +6,7 @@
 #include "localization/choice/LocaleChoiceManager.h"
 #include "localization/locales/LocaleManager.h"
 #include "localization/localizers/Localizer.h"
+#include "localization/modules/DotPropertiesParser.h"
 #include "localization/system/DorivaridazurUtils.h"
 #include "localization/system/LocalizationManager.h"
 #include "shell/profiles/ProfileManager.h"
@@ -303,6 +305,10 @@ TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
     EXPECT_EQ(GetSupportedExternalBundleType("DotProperties"), typeid(TextAsset));
     EXPECT_THROW(GetSupportedExternalBundleType("Spreadsheet"), KeyNotFoundError);
     EXPECT_EQ(CountLogged("External bundle format 'Spreadsheet' is not supported"), 1);
+    EXPECT_THAT(ReflectionUtils::GetAllTypesImplementing(
+                    TypeRegistry::Global(), TypeOf<ILocalizationBundleParser<>>(),
+                    [](const Assembly& assembly) { return assembly.name == "localization"; }),
+                ElementsAre(&TypeOf<LocalizationTextBundleDotPropertiesParser>()));
     EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
     EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
 }

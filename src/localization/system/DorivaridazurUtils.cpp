@@ -75,7 +75,7 @@ const std::vector<Format>& Formats()
         std::vector<Format> all;
         for (const Type* type : SupportedLocalizationBundleParserTypes()) {
             const std::unique_ptr<Object> instance = type->Create();
-            const auto& parser = dynamic_cast<const ILocalizationBundleParser&>(*instance);
+            const auto& parser = dynamic_cast<const ILocalizationBundleParser<>&>(*instance);
             all.push_back({&parser.LocalizationType(), parser.ExternalBundleFormat(), &parser.ExternalBundleType()});
         }
         return all;
@@ -109,7 +109,7 @@ std::vector<const Type*> LocalizableBundleTypes()
 std::vector<const Type*> SupportedLocalizationBundleParserTypes()
 {
     static const auto types =
-        ByName(ReflectionUtils::GetAllTypesImplementing(TypeRegistry::Global(), TypeOf<ILocalizationBundleParser>()));
+        ByName(ReflectionUtils::GetAllTypesImplementing(TypeRegistry::Global(), TypeOf<ILocalizationBundleParser<>>()));
     return types;
 }
 
