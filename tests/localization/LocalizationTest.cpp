@@ -293,6 +293,33 @@ TEST_F(LocalizationTest, ALocaleIsKnownByItsCultureName)
     EXPECT_EQ(Encode(remote).Find("name")->AsText(), "nb-NO");
 }
 
+TEST_F(LocalizationTest, TheCatalogueTellsLocalizableTypes)
+{
+    using namespace DorivaridazurUtils;
+    const Type& localizable = TypeOf<ILocalizable>();
+    const struct {
+        const char* why;
+        const Type& type;
+        bool implements;
+        bool isLocalizable;
+        bool isEnumerable;
+    } cases[] = {
+        {"a class that says so", TypeOf<Catalogue>(), true, true, false},
+        {"the interface itself", localizable, false, false, false},
+        {"a component that does not", TypeOf<Poster>(), false, false, false},
+        {"a value that a manager localizes", TypeOf<Asset<Sprite>>(), false, true, false},
+        {"a value that none does", TypeOf<int>(), false, false, false},
+        {"a list of such objects", TypeOf<std::vector<Handle<Catalogue>>>(), false, false, true},
+        {"a list over the interface", TypeOf<std::vector<Handle<ILocalizable>>>(), false, false, false},
+        {"a list of texts", TypeOf<std::vector<std::string>>(), false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Implements(c.type, localizable), c.implements) << c.why;
+        EXPECT_EQ(IsLocalizable(c.type), c.isLocalizable) << c.why;
+        EXPECT_EQ(IsEnumerableLocalizable(c.type), c.isEnumerable) << c.why;
+    }
+}
+
 TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
 {
     using namespace DorivaridazurUtils;

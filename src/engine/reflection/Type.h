@@ -109,6 +109,8 @@ public:
     std::string name;
     const std::type_info* info;
     bool isInterface = false;
+    /// For a list, the type of its entries, where a list of links counts as one of what they point at.
+    const Type* elementType = nullptr;
     /// The base class, when there is one, comes first.
     std::vector<Base> bases;
     std::vector<std::unique_ptr<Member>> members;

@@ -134,11 +134,26 @@ std::vector<std::string> ExcludedLocalizableFieldAndPropertyNames()
     return {"name", "tag", "sortingLayerName"};
 }
 
+bool Implements(const Type& type, const Type& interfaze)
+{
+    return TypeUtils::Implements(type, interfaze);
+}
+
+bool IsEnumerableLocalizable(const Type& type)
+{
+    return type.elementType != nullptr && Implements(*type.elementType, TypeOf<ILocalizable>());
+}
+
+bool IsLocalizable(const Type& type)
+{
+    return Implements(type, TypeOf<ILocalizable>()) || GetLocalizationManagerType(*type.info) != nullptr;
+}
+
 bool LinksToLocalizable(const Member& member)
 {
     return member.linkedType != nullptr &&
            std::ranges::any_of(TypeRegistry::Global().All(), [&member](const Type* type) {
-               return *type->info == *member.linkedType && !type->isInterface && type->Is(TypeOf<ILocalizable>());
+               return *type->info == *member.linkedType && Implements(*type, TypeOf<ILocalizable>());
            });
 }
 
