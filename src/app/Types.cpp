@@ -20,19 +20,19 @@ namespace VEXO::Castellune {
 void RegisterAllTypes()
 {
     auto& types = engine::TypeRegistry::Global();
-    engine::RegisterEngineTypes(types);
-    RegisterCoreTypes(types);
-    RegisterLegacyTypes(types);
-    RegisterShellTypes(types);
-    RegisterBoardTypes(types);
-    RegisterRulesTypes(types);
-    RegisterPresentationTypes(types);
-    RegisterWorldTypes(types);
-    RegisterLocalizationTypes(types);
-    RegisterUiTypes(types);
-    RegisterGuidanceTypes(types);
-    RegisterServicesTypes(types);
-    types.Add<CastelluneSettings>("CastelluneSettings");
+    types.AddAssembly("engine", engine::RegisterEngineTypes);
+    types.AddAssembly("core", RegisterCoreTypes);
+    types.AddAssembly("legacy", RegisterLegacyTypes);
+    types.AddAssembly("shell", RegisterShellTypes);
+    types.AddAssembly("board", RegisterBoardTypes);
+    types.AddAssembly("rules", RegisterRulesTypes);
+    types.AddAssembly("presentation", RegisterPresentationTypes);
+    types.AddAssembly("world", RegisterWorldTypes);
+    types.AddAssembly("localization", RegisterLocalizationTypes);
+    types.AddAssembly("ui", RegisterUiTypes);
+    types.AddAssembly("guidance", RegisterGuidanceTypes);
+    types.AddAssembly("services", RegisterServicesTypes);
+    types.AddAssembly("app", [](engine::TypeRegistry& app) { app.Add<CastelluneSettings>("CastelluneSettings"); });
 }
 
 }  // namespace VEXO::Castellune

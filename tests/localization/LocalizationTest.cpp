@@ -1,3 +1,4 @@
+#include "core/reflection/ReflectionUtils.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Text.h"
@@ -5,6 +6,7 @@
 #include "localization/choice/LocaleChoiceManager.h"
 #include "localization/locales/LocaleManager.h"
 #include "localization/localizers/Localizer.h"
+#include "localization/modules/DotPropertiesParser.h"
 #include "localization/system/DorivaridazurUtils.h"
 #include "localization/system/LocalizationManager.h"
 #include "shell/profiles/ProfileManager.h"
@@ -291,6 +293,33 @@ TEST_F(LocalizationTest, ALocaleIsKnownByItsCultureName)
     EXPECT_EQ(Encode(remote).Find("name")->AsText(), "nb-NO");
 }
 
+TEST_F(LocalizationTest, TheCatalogueTellsLocalizableTypes)
+{
+    using namespace DorivaridazurUtils;
+    const Type& localizable = TypeOf<ILocalizable>();
+    const struct {
+        const char* why;
+        const Type& type;
+        bool implements;
+        bool isLocalizable;
+        bool isEnumerable;
+    } cases[] = {
+        {"a class that says so", TypeOf<Catalogue>(), true, true, false},
+        {"the interface itself", localizable, false, false, false},
+        {"a component that does not", TypeOf<Poster>(), false, false, false},
+        {"a value that a manager localizes", TypeOf<Asset<Sprite>>(), false, true, false},
+        {"a value that none does", TypeOf<int>(), false, false, false},
+        {"a list of such objects", TypeOf<std::vector<Handle<Catalogue>>>(), false, false, true},
+        {"a list over the interface", TypeOf<std::vector<Handle<ILocalizable>>>(), false, false, false},
+        {"a list of texts", TypeOf<std::vector<std::string>>(), false, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Implements(c.type, localizable), c.implements) << c.why;
+        EXPECT_EQ(IsLocalizable(c.type), c.isLocalizable) << c.why;
+        EXPECT_EQ(IsEnumerableLocalizable(c.type), c.isEnumerable) << c.why;
+    }
+}
+
 TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
 {
     using namespace DorivaridazurUtils;
@@ -300,6 +329,13 @@ TEST_F(LocalizationTest, TheCatalogueKnowsWhatCanBeLocalized)
     EXPECT_THAT(GetLocalizableFields(TypeOf<Text>()), testing::UnorderedElementsAre("text", "font"));
     EXPECT_THAT(GetLocalizableFields(TypeOf<Poster>()), ElementsAre("caption"));
     EXPECT_THAT(GetSupportedExternalBundleFormats(typeid(std::string)), ElementsAre("DotProperties"));
+    EXPECT_EQ(GetSupportedExternalBundleType("DotProperties"), typeid(TextAsset));
+    EXPECT_THROW(GetSupportedExternalBundleType("Spreadsheet"), KeyNotFoundError);
+    EXPECT_EQ(CountLogged("External bundle format 'Spreadsheet' is not supported"), 1);
+    EXPECT_THAT(ReflectionUtils::GetAllTypesImplementing(
+                    TypeRegistry::Global(), TypeOf<ILocalizationBundleParser<>>(),
+                    [](const Assembly& assembly) { return assembly.name == "localization"; }),
+                ElementsAre(&TypeOf<LocalizationTextBundleDotPropertiesParser>()));
     EXPECT_TRUE(HasCircularDependencies(*Locales().GetLocale("en-US"), *Locales().GetLocale("fr-FR")));
     EXPECT_FALSE(HasCircularDependencies(*Locales().GetLocale("fi-FI"), *Locales().GetLocale("fr-FR")));
 }

@@ -36,7 +36,8 @@ RectTransform& RectTransformExtension::AddRectransform(SceneObject& object, Scen
     RectTransform& rect = RectTransform::Of(object);
     object.SetParent(parent);
     if (namedAnchor) {
-        rect.SetAnchor(static_cast<Anchor>(anchorType));
+        const Rect span = AnchorSpan(static_cast<Anchor>(anchorType));
+        rect.SetAnchors(span.Min(), span.Max());
     } else {
         rect.SetAnchors(customAnchorMin, customAnchorMax);
     }

@@ -44,7 +44,8 @@ enum class RectTransformPivotPosition {
 
 namespace RectTransformExtension {
 
-/// Gives the object a rectangle unless it has one, and puts it at the origin of `parent`.
+/// Gives the object a rectangle unless it has one, and puts it at the origin of `parent`. Only the anchors and the
+/// pivot change: the size stays.
 RectTransform& AddRectransform(SceneObject& object, SceneObject* parent = nullptr,
                                RectTransformAnchorPosition anchorType = RectTransformAnchorPosition::StretchFourCorners,
                                RectTransformPivotPosition pivotType = RectTransformPivotPosition::MiddleMiddle,

@@ -21,7 +21,7 @@ EasingFunction GetEasingFromEnum(Ease easing)
     };
     const auto number = static_cast<std::size_t>(easing);
     if (number >= ByNumber.size()) {
-        throw ArgumentOutOfRangeError(fmt::format("There is no ease with the number {}.", static_cast<int>(easing)));
+        throw KeyNotFoundError(fmt::format("There is no ease with the number {}.", static_cast<int>(easing)));
     }
     return ByNumber[number];
 }

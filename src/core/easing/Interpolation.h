@@ -13,7 +13,7 @@ struct Curve;
 
 namespace VEXO::Interpolation {
 
-/// Throws `ArgumentOutOfRangeError` for a number that is no `Ease`.
+/// Throws `KeyNotFoundError` for a number that is no `Ease`.
 EasingFunction GetEasingFromEnum(Ease easing);
 
 /// Numbers are not clamped: they overshoot, and go on beyond the duration, which must be positive. Without a function

@@ -73,7 +73,8 @@ std::vector<int> GetDigitArray(int number)
 int GetAbsoluteDigit(float number, int rank)
 {
     if (rank >= 0) {
-        return DigitAt(WholeDigits(Shown(number)), rank);
+        // From the number itself, not from what it shows: 1.9999999 shows as 2, yet its units digit is 1.
+        return DigitAt(WholeDigits(number), rank);
     }
     const std::string decimals = Decimals(number);
     if (!decimals.empty() && rank < -std::ssize(decimals)) {

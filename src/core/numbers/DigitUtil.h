@@ -12,7 +12,8 @@ int GetDigit(int number, int rank);
 /// The units first.
 std::vector<int> GetDigitArray(int number);
 
-/// Throws `ArgumentOutOfRangeError` for a rank beyond the last decimal, unless the number has none.
+/// A whole rank is read from the number truncated toward zero, a decimal rank from the decimals that it shows. Throws
+/// `ArgumentOutOfRangeError` for a rank beyond the last decimal, unless the number has none.
 int GetAbsoluteDigit(float number, int rank);
 /// With the sign of the number.
 int GetDigit(float number, int rank);

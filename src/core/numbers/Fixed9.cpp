@@ -32,11 +32,11 @@ std::int64_t WeightOf(int rank)
 
 }  // namespace
 
-void Fixed9::Set(int sign, int whole, int billionths)
+void Fixed9::Set(int signum, int whole, int billionths)
 {
-    RawInt = std::abs(std::int64_t{whole});
-    RawDecimal = billionths;
-    Sign = sign < 0 ? -1 : 1;
+    rawInt = std::abs(std::int64_t{whole});
+    rawDecimal = billionths;
+    sign = signum < 0 ? -1 : 1;
 }
 
 void Fixed9::Set(double value)
@@ -53,9 +53,9 @@ double Fixed9::GetDouble() const
 
 std::string Fixed9::ToString() const
 {
-    std::string text = fmt::format("{}{}", Sign < 0 ? "-" : "", RawInt);
-    if (RawDecimal > 0) {
-        text += fmt::format(".{:0{}}", RawDecimal, Log10Precision);
+    std::string text = fmt::format("{}{}", sign < 0 ? "-" : "", rawInt);
+    if (rawDecimal > 0) {
+        text += fmt::format(".{:0{}}", rawDecimal, Log10Precision);
         text.erase(text.find_last_not_of('0') + 1);
     }
     return text;
@@ -64,14 +64,14 @@ std::string Fixed9::ToString() const
 Fixed9 Fixed9::operator-() const
 {
     Fixed9 negated = *this;
-    negated.Sign = -Sign;
+    negated.sign = -sign;
     return negated;
 }
 
 Fixed9 Fixed9::operator+(const Fixed9& other) const
 {
-    if (Sign == 0 || other.Sign == 0) {
-        return Sign == 0 ? other : *this;
+    if (sign == 0 || other.sign == 0) {
+        return sign == 0 ? other : *this;
     }
     const Wide sum =
         (Wide{GetInt()} + other.GetInt()) * Precision + GetDecimalInBillionth() + other.GetDecimalInBillionth();
@@ -82,15 +82,15 @@ Fixed9 Fixed9::operator*(const Fixed9& other) const
 {
     constexpr std::int64_t BillionthsPerMillionth = 1000;
     const Wide fractions =
-        RawDecimal / BillionthsPerMillionth * (other.RawDecimal / BillionthsPerMillionth) / BillionthsPerMillionth;
-    return FromMagnitude(Sign * other.Sign, Wide{RawInt} * other.RawInt,
-                         Wide{RawInt} * other.RawDecimal + Wide{other.RawInt} * RawDecimal + fractions);
+        rawDecimal / BillionthsPerMillionth * (other.rawDecimal / BillionthsPerMillionth) / BillionthsPerMillionth;
+    return FromMagnitude(sign * other.sign, Wide{rawInt} * other.rawInt,
+                         Wide{rawInt} * other.rawDecimal + Wide{other.rawInt} * rawDecimal + fractions);
 }
 
 int Fixed9::GetDigit(int rank) const
 {
     const std::int64_t weight = WeightOf(rank);
-    return weight == 0 ? 0 : static_cast<int>((rank < 0 ? RawDecimal : RawInt) / weight % 10);
+    return weight == 0 ? 0 : static_cast<int>((rank < 0 ? rawDecimal : rawInt) / weight % 10);
 }
 
 void Fixed9::SetDigit(int rank, int digit)
@@ -100,12 +100,12 @@ void Fixed9::SetDigit(int rank, int digit)
         return;
     }
     const Wide change = (Wide{digit} - GetDigit(rank)) * weight;
-    *this = FromMagnitude(GetSign(), RawInt + (rank < 0 ? 0 : change), RawDecimal + (rank < 0 ? change : 0));
+    *this = FromMagnitude(GetSign(), rawInt + (rank < 0 ? 0 : change), rawDecimal + (rank < 0 ? change : 0));
 }
 
 int Fixed9::FindMaxDigitRank() const
 {
-    return static_cast<int>(std::to_string(RawInt).size()) - 1;
+    return static_cast<int>(std::to_string(rawInt).size()) - 1;
 }
 
 int Fixed9::FindMinDigitRank() const
@@ -117,12 +117,12 @@ int Fixed9::FindMinDigitRank() const
     return rank;
 }
 
-Fixed9 Fixed9::FromMagnitude(std::int64_t sign, Wide whole, Wide billionths)
+Fixed9 Fixed9::FromMagnitude(std::int64_t signum, Wide whole, Wide billionths)
 {
     Fixed9 number;
-    number.RawInt = static_cast<std::int64_t>(std::clamp<Wide>(whole + billionths / Precision, 0, Limits::max()));
-    number.RawDecimal = static_cast<std::int64_t>(billionths % Precision);
-    number.Sign = sign;
+    number.rawInt = static_cast<std::int64_t>(std::clamp<Wide>(whole + billionths / Precision, 0, Limits::max()));
+    number.rawDecimal = static_cast<std::int64_t>(billionths % Precision);
+    number.sign = signum;
     return number;
 }
 

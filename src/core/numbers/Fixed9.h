@@ -14,19 +14,24 @@ public:
     static constexpr std::int64_t GetPrecision() { return Precision; }
 
     Fixed9() = default;
-    Fixed9(int sign, int whole, int billionths) { Set(sign, whole, billionths); }
+    Fixed9(int signum, int whole, int billionths) { Set(signum, whole, billionths); }
     /// To the nearest billionth. A NaN gives zero.
     explicit Fixed9(double value) { Set(value); }
 
-    void Set(int sign, int whole, int billionths);
+    void Set(int signum, int whole, int billionths);
     void Set(double value);
+
+    /// The magnitude's whole part and its billionths, and the sign: -1 or 1, and 0 only in the default value.
+    std::int64_t RawInt() const { return rawInt; }
+    std::int64_t RawDecimal() const { return rawDecimal; }
+    std::int64_t Sign() const { return sign; }
 
     double GetDouble() const;
     float GetFloat() const { return static_cast<float>(GetDouble()); }
     /// Both carry the sign.
-    std::int64_t GetInt() const { return Sign * RawInt; }
-    std::int64_t GetDecimalInBillionth() const { return Sign * RawDecimal; }
-    int GetSign() const { return Sign < 0 ? -1 : 1; }
+    std::int64_t GetInt() const { return sign * rawInt; }
+    std::int64_t GetDecimalInBillionth() const { return sign * rawDecimal; }
+    int GetSign() const { return sign < 0 ? -1 : 1; }
     /// Without trailing zeros.
     std::string ToString() const;
 
@@ -47,13 +52,11 @@ public:
 private:
     using Wide = __int128;
 
-    static Fixed9 FromMagnitude(std::int64_t sign, Wide whole, Wide billionths);
+    static Fixed9 FromMagnitude(std::int64_t signum, Wide whole, Wide billionths);
 
-    /// The magnitude: its whole part, and its billionths.
-    std::int64_t RawInt = 0;
-    std::int64_t RawDecimal = 0;
-    /// 0 only in the default value.
-    std::int64_t Sign = 0;
+    std::int64_t rawInt = 0;
+    std::int64_t rawDecimal = 0;
+    std::int64_t sign = 0;
 };
 
 }  // namespace VEXO::Core::Math

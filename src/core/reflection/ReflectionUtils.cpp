@@ -5,12 +5,18 @@
 namespace VEXO::ReflectionUtils {
 namespace {
 
-std::vector<const Type*> Select(const TypeFilter& filter, const TypeFilter& test)
+std::vector<const Type*> Select(const TypeRegistry& appDomain, const AssemblyFilter& assemblyFilter,
+                                const std::function<bool(const Type&)>& test)
 {
     std::vector<const Type*> found;
-    for (const Type* type : TypeRegistry::Global().All()) {
-        if ((!filter || filter(*type)) && test(*type)) {
-            found.push_back(type);
+    for (const Assembly& assembly : appDomain.Assemblies()) {
+        if (assemblyFilter && !assemblyFilter(assembly)) {
+            continue;
+        }
+        for (const Type* type : assembly.types) {
+            if (test(*type)) {
+                found.push_back(type);
+            }
         }
     }
     return found;
@@ -18,24 +24,30 @@ std::vector<const Type*> Select(const TypeFilter& filter, const TypeFilter& test
 
 }  // namespace
 
-std::vector<const Type*> GetAllTypesImplementing(const Type& requiredInterface, const TypeFilter& filter)
+std::vector<const Type*> GetAllTypesImplementing(const TypeRegistry& appDomain, const Type& requiredInterface,
+                                                 const AssemblyFilter& assemblyFilter)
 {
     if (!requiredInterface.isInterface) {
         throw ArgumentError("The given type '" + requiredInterface.name +
                             "' is not an interface. Parameter name: requiredInterface");
     }
-    return Select(
-        filter, [&](const Type& type) { return !type.isInterface && TypeUtils::Implements(type, requiredInterface); });
+    return Select(appDomain, assemblyFilter, [&](const Type& type) {
+        return !type.isInterface && TypeUtils::Implements(type, requiredInterface);
+    });
 }
 
-std::vector<const Type*> GetAllTypesExtending(const Type& baseType, const TypeFilter& filter)
+std::vector<const Type*> GetAllTypesExtending(const TypeRegistry& appDomain, const Type& type,
+                                              const AssemblyFilter& assemblyFilter)
 {
-    return Select(filter, [&](const Type& type) { return TypeUtils::Extends(type, baseType); });
+    return Select(appDomain, assemblyFilter,
+                  [&](const Type& candidate) { return TypeUtils::Extends(candidate, type); });
 }
 
-std::vector<const Type*> GetAllTypesExtendingGeneric(const GenericType& genericType, const TypeFilter& filter)
+std::vector<const Type*> GetAllTypesExtendingGeneric(const TypeRegistry& appDomain, const GenericType& genericType,
+                                                     const AssemblyFilter& assemblyFilter)
 {
-    return Select(filter, [&](const Type& type) { return TypeUtils::ExtendsGeneric(type, genericType); });
+    return Select(appDomain, assemblyFilter,
+                  [&](const Type& candidate) { return TypeUtils::ExtendsGeneric(candidate, genericType); });
 }
 
 }  // namespace VEXO::ReflectionUtils

@@ -1,5 +1,8 @@
 #include "core/reflection/TypeUtils.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/Text.h"
 
 namespace VEXO {
@@ -26,8 +29,8 @@ enum class Kind { Field, Property };
 template <class Test>
 bool AnyAncestor(const Type& type, Test test)
 {
-    for (const Type* base = BaseTypeOf(type); base != nullptr && *base->info != typeid(Object);
-         base = BaseTypeOf(*base)) {
+    for (const Type* base = type.BaseClass(); base != nullptr && *base->info != typeid(Object);
+         base = base->BaseClass()) {
         if (test(*base)) {
             return true;
         }
@@ -35,26 +38,17 @@ bool AnyAncestor(const Type& type, Test test)
     return false;
 }
 
-std::vector<const Member*> Collect(Kind kind, const Type& type, const Type* stopBefore)
+/// The members of one kind that a lookup on this one type sees.
+std::vector<const Member*> OnLevel(Kind kind, const Type& type, LookupFlags flags)
 {
-    std::vector<const Member*> found;
-    for (const Type* step = &type; step != nullptr && step != stopBefore; step = BaseTypeOf(*step)) {
-        for (const auto& member : step->members) {
-            if (member->isField == (kind == Kind::Field)) {
-                found.push_back(member.get());
-            }
-        }
-    }
+    std::vector<const Member*> found = type.Members(flags);
+    std::erase_if(found, [kind](const Member* member) { return member->isField != (kind == Kind::Field); });
     return found;
 }
 
-const Member* Find(Kind kind, const Type& type, std::string_view name, bool includeParents, const Type* topParent)
+const Member* FindOnLevel(Kind kind, const Type& type, std::string_view name, LookupFlags flags)
 {
-    const Type* stopBefore = BaseTypeOf(type);
-    if (includeParents) {
-        stopBefore = topParent != nullptr && Extends(type, *topParent) ? BaseTypeOf(*topParent) : nullptr;
-    }
-    for (const Member* member : Collect(kind, type, stopBefore)) {
+    for (const Member* member : OnLevel(kind, type, flags)) {
         if (member->name == name) {
             return member;
         }
@@ -62,12 +56,31 @@ const Member* Find(Kind kind, const Type& type, std::string_view name, bool incl
     return nullptr;
 }
 
-}  // namespace
-
-const Type* BaseTypeOf(const Type& type)
+const Member* Find(Kind kind, const Type& type, std::string_view name, LookupFlags flags, bool includeParents,
+                   const Type* topParent)
 {
-    return type.bases.empty() || type.bases.front().type->isInterface ? nullptr : type.bases.front().type;
+    const Member* found = FindOnLevel(kind, type, name, flags);
+    for (const Type* level = type.BaseClass(); found == nullptr && includeParents && level != nullptr;
+         level = level == topParent ? nullptr : level->BaseClass()) {
+        found = FindOnLevel(kind, *level, name, flags);
+    }
+    return found;
 }
+
+std::vector<const Member*> Collect(Kind kind, const Type& type, LookupFlags flags, bool includeParents,
+                                   const Type* topParent)
+{
+    if (!includeParents) {
+        return OnLevel(kind, type, flags);
+    }
+    std::vector<const Member*> found;
+    for (const Type* level = &type; level != nullptr && level != topParent; level = level->BaseClass()) {
+        std::ranges::copy(OnLevel(kind, *level, flags), std::back_inserter(found));
+    }
+    return found;
+}
+
+}  // namespace
 
 bool Extends(const Type& type, const Type& baseType)
 {
@@ -84,24 +97,27 @@ bool Implements(const Type& type, const Type& interface)
     return interface.isInterface && &type != &interface && type.Is(interface);
 }
 
-const Member* GetField(const Type& type, std::string_view name, bool includeParents, const Type* topParent)
+const Member* GetField(const Type& type, std::string_view name, LookupFlags flags, bool includeParents,
+                       const Type* topParent)
 {
-    return Find(Kind::Field, type, name, includeParents, topParent);
+    return Find(Kind::Field, type, name, flags, includeParents, topParent);
 }
 
-const Member* GetProperty(const Type& type, std::string_view name, bool includeParents, const Type* topParent)
+const Member* GetProperty(const Type& type, std::string_view name, LookupFlags flags, bool includeParents,
+                          const Type* topParent)
 {
-    return Find(Kind::Property, type, name, includeParents, topParent);
+    return Find(Kind::Property, type, name, flags, includeParents, topParent);
 }
 
-std::vector<const Member*> GetFields(const Type& type, bool includeParents, const Type* topParent)
+std::vector<const Member*> GetFields(const Type& type, LookupFlags flags, bool includeParents, const Type* topParent)
 {
-    return Collect(Kind::Field, type, includeParents ? topParent : BaseTypeOf(type));
+    return Collect(Kind::Field, type, flags, includeParents, topParent);
 }
 
-std::vector<const Member*> GetProperties(const Type& type, bool includeParents, const Type* topParent)
+std::vector<const Member*> GetProperties(const Type& type, LookupFlags flags, bool includeParents,
+                                         const Type* topParent)
 {
-    return Collect(Kind::Property, type, includeParents ? topParent : BaseTypeOf(type));
+    return Collect(Kind::Property, type, flags, includeParents, topParent);
 }
 
 }  // namespace TypeUtils

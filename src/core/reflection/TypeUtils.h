@@ -33,23 +33,24 @@ private:
 
 namespace TypeUtils {
 
-/// Null for a type without a described base class.
-const Type* BaseTypeOf(const Type& type);
-
 /// These two look at proper ancestors only, and `Object` does not count as one.
 bool Extends(const Type& type, const Type& baseType);
 bool ExtendsGeneric(const Type& type, const GenericType& baseGenericType);
 bool Implements(const Type& type, const Type& interface);
 
-/// With `includeParents` the search climbs the base classes, up to and including `topParent`.
-const Member* GetField(const Type& type, std::string_view name, bool includeParents = false,
+/// Each level is looked at as `Type::Members` does with the flags, so that it sees its own members and what its bases
+/// do not keep private. With `includeParents` a search that found nothing goes on from each base class in turn, up to
+/// and including `topParent`, or to the last base when `topParent` is none or no ancestor.
+const Member* GetField(const Type& type, std::string_view name, LookupFlags flags, bool includeParents = false,
                        const Type* topParent = nullptr);
-const Member* GetProperty(const Type& type, std::string_view name, bool includeParents = false,
+const Member* GetProperty(const Type& type, std::string_view name, LookupFlags flags, bool includeParents = false,
                           const Type* topParent = nullptr);
 
-/// The type's own members first. Here the climb stops short of `topParent`.
-std::vector<const Member*> GetFields(const Type& type, bool includeParents = false, const Type* topParent = nullptr);
-std::vector<const Member*> GetProperties(const Type& type, bool includeParents = false,
+/// The members of each level in turn, from the type up. Here the climb stops short of `topParent`, and a member that
+/// two levels see comes twice.
+std::vector<const Member*> GetFields(const Type& type, LookupFlags flags, bool includeParents = false,
+                                     const Type* topParent = nullptr);
+std::vector<const Member*> GetProperties(const Type& type, LookupFlags flags, bool includeParents = false,
                                          const Type* topParent = nullptr);
 
 }  // namespace TypeUtils

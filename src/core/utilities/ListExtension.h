@@ -23,7 +23,7 @@ To Cast(const From& element)
         }
         auto* cast = dynamic_cast<std::remove_reference_t<decltype(*std::declval<To>())>*>(&*element);
         if (cast == nullptr) {
-            throw InvalidOperationError("Specified cast is not valid.");
+            throw InvalidCastError("Specified cast is not valid.");
         }
         return cast;
     }
@@ -49,7 +49,7 @@ std::vector<SceneObject*> ToGameObject(const std::vector<T>& components)
     return ConvertList(components, [](const T& component) { return &component->object(); });
 }
 
-/// Throws `InvalidOperationError` at an element of the wrong type; those before it stay appended.
+/// Throws `InvalidCastError` at an element of the wrong type; those before it stay appended.
 template <class T, class Function, class U>
 void AddRange(std::vector<T>& source, Function function, std::vector<U> toAdd)
 {

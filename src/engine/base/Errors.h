@@ -26,6 +26,16 @@ struct NotSupportedError : Error {
     using Error::Error;
 };
 
+/// A lookup by key, name or number found nothing under it.
+struct KeyNotFoundError : Error {
+    using Error::Error;
+};
+
+/// A value is not of the type that it is taken for.
+struct InvalidCastError : Error {
+    using Error::Error;
+};
+
 /// A link is empty, or its target is gone.
 struct MissingReferenceError : Error {
     using Error::Error;

@@ -21,6 +21,20 @@ std::unordered_map<std::type_index, Type>& Descriptions()
     return descriptions;
 }
 
+bool HasFlag(LookupFlags flags, LookupFlags flag)
+{
+    return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
+}
+
+/// Whether a lookup made on a type sees the member, which belongs to that type itself or else to one of its bases.
+bool Sees(LookupFlags flags, const Member& member, bool inherited)
+{
+    if (inherited && member.access == MemberAccess::Private) {
+        return false;
+    }
+    return HasFlag(flags, member.access == MemberAccess::Public ? LookupFlags::Public : LookupFlags::NonPublic);
+}
+
 std::string ClassName(const std::type_info& info)
 {
     const std::string full = ReadableName(info);
@@ -103,6 +117,28 @@ std::vector<const Member*> Type::AllMembers() const
     return all;
 }
 
+std::vector<const Member*> Type::Members(LookupFlags flags) const
+{
+    std::vector<const Member*> found;
+    if (!HasFlag(flags, LookupFlags::Instance)) {
+        return found;
+    }
+    for (const Type* level = this; level != nullptr;
+         level = HasFlag(flags, LookupFlags::DeclaredOnly) ? nullptr : level->BaseClass()) {
+        for (const auto& member : level->members) {
+            if (Sees(flags, *member, level != this)) {
+                found.push_back(member.get());
+            }
+        }
+    }
+    return found;
+}
+
+const Type* Type::BaseClass() const
+{
+    return bases.empty() || bases.front().type->isInterface ? nullptr : bases.front().type;
+}
+
 std::unique_ptr<Object> Type::Create() const
 {
     if (create == nullptr) {
@@ -129,6 +165,14 @@ void detail::AddMember(Type& type, std::unique_ptr<Member> member, const char* n
     member->valueType = &valueType;
     member->isField = isField;
     type.members.push_back(std::move(member));
+}
+
+void detail::SetLastMemberAccess(Type& type, MemberAccess access)
+{
+    if (type.members.empty()) {
+        throw InvalidOperationError(type.name + " gives an access before it describes any member");
+    }
+    type.members.back()->access = access;
 }
 
 void detail::ThrowReadOnly(const Member& member)

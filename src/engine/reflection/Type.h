@@ -26,6 +26,17 @@ struct Instance {
     const Type* type = nullptr;
 };
 
+/// Who sees a member: anyone, the types derived from its own too, or its own type alone.
+enum class MemberAccess { Public, Protected, Private };
+
+/// What a lookup of members takes in. Every member of a description belongs to an instance, so that a lookup without
+/// `Instance` finds nothing. Without `DeclaredOnly`, a type's lookup also sees what its bases do not keep private.
+enum class LookupFlags : int { None = 0, DeclaredOnly = 2, Instance = 4, Static = 8, Public = 16, NonPublic = 32 };
+constexpr LookupFlags operator|(LookupFlags left, LookupFlags right)
+{
+    return static_cast<LookupFlags>(static_cast<int>(left) | static_cast<int>(right));
+}
+
 /// A named value of a type.
 class Member {
 public:
@@ -47,6 +58,7 @@ public:
     /// A field is copied with its object and written in its stored form; a property is neither.
     bool isField = true;
     bool isWritable = true;
+    MemberAccess access = MemberAccess::Public;
 };
 
 /// An operation that content and the driver can call by name. One that gives a routine is started on its component.
@@ -85,6 +97,10 @@ public:
     const Method* FindMethod(std::string_view methodName) const;
     /// The members of the bases, then the type's own.
     std::vector<const Member*> AllMembers() const;
+    /// The type's own members that the flags take in, then those that each base class in turn does not keep private.
+    std::vector<const Member*> Members(LookupFlags flags) const;
+    /// Null when the type has no described base class.
+    const Type* BaseClass() const;
 
     /// A new object. Throws `InvalidOperationError` unless the type is a concrete `Object` that was registered.
     std::unique_ptr<Object> Create() const;
@@ -93,6 +109,8 @@ public:
     std::string name;
     const std::type_info* info;
     bool isInterface = false;
+    /// For a list, the type of its entries, where a list of links counts as one of what they point at.
+    const Type* elementType = nullptr;
     /// The base class, when there is one, comes first.
     std::vector<Base> bases;
     std::vector<std::unique_ptr<Member>> members;

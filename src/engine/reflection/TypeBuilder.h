@@ -44,7 +44,22 @@ private:
     virtual void Write(void* owner, V value) const = 0;
 };
 
+/// What the entries of a list are, a link counting as what it points at; `void` for what is no list.
+template <class T>
+struct ListEntry {
+    using type = void;
+};
+template <class V>
+struct ListEntry<std::vector<V>> {
+    using type = V;
+};
+template <class V>
+struct ListEntry<std::vector<Handle<V>>> {
+    using type = V;
+};
+
 [[noreturn]] void ThrowReadOnly(const Member& member);
+void SetLastMemberAccess(Type& type, MemberAccess access);
 void AddMember(Type& type, std::unique_ptr<Member> member, const char* name, const std::type_info& valueType,
                bool isField);
 void StartOn(Object& component, const Routine& routine);
@@ -138,6 +153,13 @@ public:
         } else {
             return AddAccessors(name, getter, setter, false);
         }
+    }
+
+    /// Who sees the member described just before. Members are public unless they say otherwise.
+    TypeBuilder& Access(MemberAccess access)
+    {
+        detail::SetLastMemberAccess(type, access);
+        return *this;
     }
 
     template <class Result, class Owner, class... Args>
@@ -234,6 +256,9 @@ const Type& TypeOf()
         if constexpr (Described<T>) {
             TypeBuilder<T> builder(description);
             T::Describe(builder);
+        }
+        if constexpr (!std::is_void_v<typename detail::ListEntry<T>::type>) {
+            description.elementType = &TypeOf<typename detail::ListEntry<T>::type>();
         }
     });
     return type;

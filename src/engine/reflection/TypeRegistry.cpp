@@ -1,6 +1,10 @@
 #include "engine/reflection/TypeRegistry.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/Errors.h"
+#include "engine/base/Finally.h"
 
 namespace engine {
 
@@ -8,6 +12,13 @@ TypeRegistry& TypeRegistry::Global()
 {
     static TypeRegistry registry;
     return registry;
+}
+
+void TypeRegistry::AddAssembly(const std::string& name, const std::function<void(TypeRegistry&)>& registerTypes)
+{
+    const std::string outer = std::exchange(currentAssembly, name);
+    const Finally restore([&] { currentAssembly = outer; });
+    registerTypes(*this);
 }
 
 const Type* TypeRegistry::Find(std::string_view name) const
@@ -27,6 +38,11 @@ TypeRegistry& TypeRegistry::Add(const Type& type, const char* name, std::unique_
         description.name = name;
         description.create = create;
         types.push_back(&type);
+        auto assembly = std::ranges::find(assemblies, currentAssembly, &Assembly::name);
+        if (assembly == assemblies.end()) {
+            assembly = assemblies.insert(assembly, {currentAssembly, {}});
+        }
+        assembly->types.push_back(&type);
     }
     return *this;
 }

@@ -25,6 +25,15 @@ bool HasLayout(const SceneObject* object)
 
 }  // namespace
 
+Rect AnchorSpan(Anchor anchor)
+{
+    const auto index = static_cast<std::size_t>(anchor);
+    if (index >= std::size(AnchorSpans)) {
+        throw FormatError("there is no such anchor");
+    }
+    return AnchorSpans[index];
+}
+
 void RectTransform::Describe(TypeBuilder<RectTransform>& type)
 {
     const auto field = [&type]<class V>(const char* name, V RectTransform::* member) {
@@ -75,11 +84,7 @@ void RectTransform::Edit(Change change)
 
 void RectTransform::SetAnchor(Anchor anchor)
 {
-    const auto index = static_cast<std::size_t>(anchor);
-    if (index >= std::size(AnchorSpans)) {
-        throw FormatError("there is no such anchor");
-    }
-    const Rect& span = AnchorSpans[index];
+    const Rect span = AnchorSpan(anchor);
     Edit([&] {
         anchorMin = span.Min();
         anchorMax = span.Max();

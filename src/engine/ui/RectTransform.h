@@ -21,6 +21,10 @@ constexpr std::string_view EnumNames(Anchor)
            "StretchTop StretchMiddle StretchBottom StretchLeft StretchCenter StretchRight Stretch";
 }
 
+/// The two anchors of an `Anchor`, as the rectangle from the lower one to the upper one. Throws `FormatError` for a
+/// number that is no `Anchor`.
+Rect AnchorSpan(Anchor anchor);
+
 /// An index into a `Vec2`.
 enum Axis : int { Horizontal, Vertical };
 

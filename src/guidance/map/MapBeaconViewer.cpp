@@ -33,7 +33,7 @@ void MapBeaconViewer::Unregister(MapBeacon& beacon)
 {
     const auto marker = Find(beacon);
     if (marker == markers.end()) {
-        throw ArgumentError("The map has no marker for " + beacon.object().Path());
+        throw KeyNotFoundError("The map has no marker for " + beacon.object().Path());
     }
     if (marker->view) {
         Destroy(&marker->view->object());

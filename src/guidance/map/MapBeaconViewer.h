@@ -12,8 +12,9 @@ class MapBeaconViewer final : public View {
 public:
     static void Describe(TypeBuilder<MapBeaconViewer>& type);
 
-    /// These throw `ArgumentError` for a beacon that already has a marker, and for one that has none.
+    /// Throws `ArgumentError` for a beacon that already has a marker.
     void Register(MapBeacon& beacon);
+    /// Throws `KeyNotFoundError` for a beacon that has none.
     void Unregister(MapBeacon& beacon);
 
 private:

@@ -4,18 +4,13 @@
 
 #include <algorithm>
 
+#include "core/reflection/TypeUtils.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "localization/system/DorivaridazurUtils.h"
 
 namespace VEXO {
 
 namespace {
-
-const Member* DeclaredMember(const Type& type, const std::string& name)
-{
-    const auto found = std::ranges::find(type.members, name, &Member::name);
-    return found != type.members.end() ? found->get() : nullptr;
-}
 
 ILocalizable* AsLocalizable(const Value& value)
 {
@@ -97,9 +92,11 @@ void LocalizedMember::Resolve(Object* object, Lookup lookup)
     member = nullptr;
     if (object != nullptr) {
         const Type& type = *InstanceOf(*object).type;
-        member = DeclaredMember(type, name);
-        if (member == nullptr && lookup == Lookup::OwnAndBaseClass && !type.bases.empty()) {
-            member = DeclaredMember(*type.bases.front().type, name);
+        const LookupFlags flags = LookupFlags::Instance | LookupFlags::Public | LookupFlags::NonPublic;
+        const bool climbs = lookup == Lookup::OwnAndBaseClass;
+        member = TypeUtils::GetField(type, name, flags, climbs, type.BaseClass());
+        if (member == nullptr) {
+            member = TypeUtils::GetProperty(type, name, flags, climbs, type.BaseClass());
         }
     }
     const bool nests = member != nullptr && Dorivaridazur::DorivaridazurUtils::LinksToLocalizable(*member);

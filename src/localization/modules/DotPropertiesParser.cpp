@@ -8,10 +8,11 @@ namespace VEXO::Dorivaridazur {
 
 void LocalizationTextBundleDotPropertiesParser::Describe(TypeBuilder<LocalizationTextBundleDotPropertiesParser>& type)
 {
-    type.Implements<ILocalizationBundleParser>();
+    type.Implements<ILocalizationBundleParser<>>();
 }
 
-Asset<ILocalizationBundle> LocalizationTextBundleDotPropertiesParser::Parse(const std::string& bundlePath) const
+Asset<LocalizationBundle<std::string>> LocalizationTextBundleDotPropertiesParser::ParseGeneric(
+    const std::string& bundlePath) const
 {
     const auto bundle = GetResources().Create<LocalizationTextBundle>();
     const auto file = GetResources().Load<TextAsset>(bundlePath);
@@ -23,6 +24,11 @@ Asset<ILocalizationBundle> LocalizationTextBundleDotPropertiesParser::Parse(cons
         bundle->AddText(std::move(key), std::move(text));
     }
     return bundle;
+}
+
+Asset<ILocalizationBundle> LocalizationTextBundleDotPropertiesParser::Parse(const std::string& bundlePath) const
+{
+    return ParseGeneric(bundlePath);
 }
 
 }  // namespace VEXO::Dorivaridazur

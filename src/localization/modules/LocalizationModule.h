@@ -10,6 +10,8 @@ namespace VEXO::Dorivaridazur {
 
 class ILocale;
 class ILocalizationBundle;
+template <class T>
+class LocalizationBundle;
 
 /// A bundle asset, or a file that a parser turns into one.
 enum class LocalizationBundleMode { Standard, External };
@@ -53,7 +55,12 @@ public:
     virtual std::vector<Asset<LocalizationModule>> GetLocalizationModules(const ILocale& locale) = 0;
 };
 
-class ILocalizationBundleParser {
+template <class T = void>
+class ILocalizationBundleParser;
+
+/// Any parser, whatever its value type.
+template <>
+class ILocalizationBundleParser<> {
 public:
     virtual ~ILocalizationBundleParser() = default;
 
@@ -64,6 +71,14 @@ public:
     virtual std::string ExternalBundleExtension() const = 0;
     virtual std::string ExternalBundleFormat() const = 0;
     virtual Asset<ILocalizationBundle> Parse(const std::string& bundlePath) const = 0;
+};
+
+/// A parser of bundles of `T`, which also hands its bundle over as one of `T`.
+template <class T>
+class ILocalizationBundleParser : public ILocalizationBundleParser<> {
+public:
+    const std::type_info& LocalizationType() const final { return typeid(T); }
+    virtual Asset<LocalizationBundle<T>> ParseGeneric(const std::string& bundlePath) const = 0;
 };
 
 }  // namespace VEXO::Dorivaridazur

@@ -13,7 +13,7 @@ namespace VEXO::Dorivaridazur {
 
 class LocalizationModuleManager final : public Object, public ILocaleHandler {
 public:
-    using Parser = std::shared_ptr<const ILocalizationBundleParser>;
+    using Parser = std::shared_ptr<const ILocalizationBundleParser<>>;
 
     void OnLocaleSet(const ILocale& newLocale, const ILocale& newLocaleUI) override;
 

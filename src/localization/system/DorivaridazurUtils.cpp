@@ -75,7 +75,7 @@ const std::vector<Format>& Formats()
         std::vector<Format> all;
         for (const Type* type : SupportedLocalizationBundleParserTypes()) {
             const std::unique_ptr<Object> instance = type->Create();
-            const auto& parser = dynamic_cast<const ILocalizationBundleParser&>(*instance);
+            const auto& parser = dynamic_cast<const ILocalizationBundleParser<>&>(*instance);
             all.push_back({&parser.LocalizationType(), parser.ExternalBundleFormat(), &parser.ExternalBundleType()});
         }
         return all;
@@ -87,27 +87,29 @@ const std::vector<Format>& Formats()
 
 std::vector<const Type*> LocalizablePluginTypes()
 {
-    static const auto types = ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationPlugin>()));
+    static const auto types =
+        ByName(ReflectionUtils::GetAllTypesImplementing(TypeRegistry::Global(), TypeOf<ILocalizationPlugin>()));
     return types;
 }
 
 std::vector<const Type*> LocalizableManagerTypes()
 {
-    static const auto types =
-        ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationTypeManager>()));
+    static const auto types = ByName(ReflectionUtils::GetAllTypesExtendingGeneric(
+        TypeRegistry::Global(), GenericType::Of<LocalizationTypeManager>()));
     return types;
 }
 
 std::vector<const Type*> LocalizableBundleTypes()
 {
-    static const auto types =
-        ByName(ReflectionUtils::GetAllTypesExtendingGeneric(GenericType::Of<LocalizationBundle>()));
+    static const auto types = ByName(
+        ReflectionUtils::GetAllTypesExtendingGeneric(TypeRegistry::Global(), GenericType::Of<LocalizationBundle>()));
     return types;
 }
 
 std::vector<const Type*> SupportedLocalizationBundleParserTypes()
 {
-    static const auto types = ByName(ReflectionUtils::GetAllTypesImplementing(TypeOf<ILocalizationBundleParser>()));
+    static const auto types =
+        ByName(ReflectionUtils::GetAllTypesImplementing(TypeRegistry::Global(), TypeOf<ILocalizationBundleParser<>>()));
     return types;
 }
 
@@ -132,11 +134,26 @@ std::vector<std::string> ExcludedLocalizableFieldAndPropertyNames()
     return {"name", "tag", "sortingLayerName"};
 }
 
+bool Implements(const Type& type, const Type& interfaze)
+{
+    return TypeUtils::Implements(type, interfaze);
+}
+
+bool IsEnumerableLocalizable(const Type& type)
+{
+    return type.elementType != nullptr && Implements(*type.elementType, TypeOf<ILocalizable>());
+}
+
+bool IsLocalizable(const Type& type)
+{
+    return Implements(type, TypeOf<ILocalizable>()) || GetLocalizationManagerType(*type.info) != nullptr;
+}
+
 bool LinksToLocalizable(const Member& member)
 {
     return member.linkedType != nullptr &&
            std::ranges::any_of(TypeRegistry::Global().All(), [&member](const Type* type) {
-               return *type->info == *member.linkedType && !type->isInterface && type->Is(TypeOf<ILocalizable>());
+               return *type->info == *member.linkedType && Implements(*type, TypeOf<ILocalizable>());
            });
 }
 
@@ -237,7 +254,7 @@ const std::type_info& GetSupportedExternalBundleType(const std::string& external
     }
     const std::string refusal = "External bundle format '" + externalBundleFormat + "' is not supported";
     Log::Info(refusal);
-    throw ArgumentError(refusal);
+    throw KeyNotFoundError(refusal);
 }
 
 bool HasCircularDependencies(const ILocale& locale, const ILocale& potentialBaseLocale)

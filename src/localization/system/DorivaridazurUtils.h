@@ -21,7 +21,15 @@ std::vector<const std::type_info*> LocalizableTypes();
 std::vector<const Type*> ExcludedLocalizableComponentTypes();
 std::vector<std::string> ExcludedLocalizableFieldAndPropertyNames();
 
-/// Whether the member links to one object, or a list of objects, whose class implements `ILocalizable`.
+/// An interface does not implement itself.
+bool Implements(const Type& type, const Type& interfaze);
+/// Whether the type is a list of objects whose class implements `ILocalizable`.
+bool IsEnumerableLocalizable(const Type& type);
+/// Whether the type's class implements `ILocalizable`, or it is a value type that a manager localizes.
+bool IsLocalizable(const Type& type);
+
+/// The same questions asked of a member's value. Whether the member links to one object, or a list of objects, whose
+/// class implements `ILocalizable`.
 bool LinksToLocalizable(const Member& member);
 bool IsEnumerableLocalizable(const Member& member);
 /// Whether it holds one such object or a value of a localizable type.
@@ -40,7 +48,7 @@ const Type* GetLocalizationBundleType(std::string_view localizationTypeName);
 const std::type_info* GetLocalizationType(std::string_view localizationTypeName);
 
 std::vector<std::string> GetSupportedExternalBundleFormats(const std::type_info& localizationType);
-/// Throws `ArgumentError` for a format without a parser.
+/// Throws `KeyNotFoundError` for a format without a parser.
 const std::type_info& GetSupportedExternalBundleType(const std::string& externalBundleFormat);
 
 /// Whether making `potentialBaseLocale` the base of `locale` would close a ring.

@@ -26,7 +26,7 @@ Asset<AudioClip> AudioContextSettings::GetAudioClip(const std::string& clipName)
 {
     const auto found = audioMap.find(clipName);
     if (found == audioMap.end()) {
-        throw ArgumentError("The key " + clipName + " was not found in the audio context " + name);
+        throw KeyNotFoundError("The key " + clipName + " was not found in the audio context " + name);
     }
     return found->second;
 }

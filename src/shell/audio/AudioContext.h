@@ -21,7 +21,7 @@ public:
     static void Describe(TypeBuilder<AudioContextSettings>& type);
 
     bool ContainsAudioClip(const std::string& clipName) const { return audioMap.contains(clipName); }
-    /// Throws `ArgumentError` for a name that the bank lacks.
+    /// Throws `KeyNotFoundError` for a name that the bank lacks.
     Asset<AudioClip> GetAudioClip(const std::string& clipName) const;
 
 private:

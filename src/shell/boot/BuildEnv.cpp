@@ -35,7 +35,7 @@ std::string BuildEnv::GetPref(std::string_view key) const
 {
     const Value* value = dict.Find(key);
     if (value == nullptr) {
-        throw ArgumentError(fmt::format("The key {} was not found in the build environment", key));
+        throw KeyNotFoundError(fmt::format("The key {} was not found in the build environment", key));
     }
     return value->If<Value::List>() || value->If<Value::Map>() ? WriteJson(*value) : value->AsText();
 }

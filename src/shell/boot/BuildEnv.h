@@ -21,7 +21,7 @@ public:
     static void Refresh();
 
     bool ContainsPref(std::string_view key) const { return dict.Find(key) != nullptr; }
-    /// The value as text, empty for null. Throws `ArgumentError` for a key that is not present.
+    /// The value as text, empty for null. Throws `KeyNotFoundError` for a key that is not present.
     std::string GetPref(std::string_view key) const;
 
     std::string GetFullVersionNumber() const { return GetPref(FullVersionKey); }

@@ -24,7 +24,7 @@ const Asset<Item>& ItemDataBase::GetItem(std::string_view itemName) const
 {
     const auto found = itemMap.find(itemName);
     if (found == itemMap.end()) {
-        throw ArgumentError("The item " + std::string(itemName) + " is not in the database");
+        throw KeyNotFoundError("The item " + std::string(itemName) + " is not in the database");
     }
     return found->second;
 }

@@ -19,7 +19,7 @@ public:
     /// Items that were taken out of the game: a save that still names one is not at fault.
     std::vector<std::string>& DeletedItems() { return deletedItems; }
 
-    /// Throws for a name that `ContainsItem` does not know.
+    /// Throws `KeyNotFoundError` for a name that `ContainsItem` does not know.
     const Asset<Item>& GetItem(std::string_view itemName) const;
     ItemType* GetItemType(std::string_view typeName) const;
     bool ContainsItem(const Item& item) const { return ContainsItem(item.name); }

@@ -38,7 +38,10 @@ TEST(Easing, EveryKindRunsFromStartToEndThroughItsOwnCurve)
             EXPECT_EQ(InterpolateFct::GetEaseFromEquation(equation), ease);
         }
     }
-    EXPECT_THROW(Interpolation::GetEasingFromEnum(static_cast<Ease>(41)), ArgumentOutOfRangeError);
+    for (const int number : {41, -1}) {
+        EXPECT_THROW(Interpolation::GetEasingFromEnum(static_cast<Ease>(number)), KeyNotFoundError) << number;
+        EXPECT_THROW(Interpolate(10, 20, 1, 2, static_cast<Ease>(number)), KeyNotFoundError) << number;
+    }
 }
 
 TEST(Easing, NumbersGoOnWhereOtherValuesStop)

@@ -41,6 +41,8 @@ TEST(Digits, OfFloatsAreThoseThatTheyShow)
     EXPECT_EQ(GetDigit(-12.345F, -2), -4);
     EXPECT_EQ(GetMaxDigitPower(123.4F), 2);
     EXPECT_EQ(GetAbsoluteDigit(2.0F, -1), 0);
+    EXPECT_EQ(GetAbsoluteDigit(1.9999999F, 0), 1);
+    EXPECT_EQ(GetDigit(-19.999999F, 1), -1);
     EXPECT_EQ(GetAbsoluteDigit(std::numeric_limits<float>::infinity(), 0), 0);
     EXPECT_THROW(GetAbsoluteDigit(2.5F, -2), ArgumentOutOfRangeError);
 }
@@ -83,6 +85,26 @@ TEST_F(Fixed9Test, CalculatesExactly)
     }
     EXPECT_EQ(Fixed9(-5e9).GetInt(), -5'000'000'000);
     EXPECT_EQ(Fixed9(-2.25).GetDouble(), -2.25);
+}
+
+TEST_F(Fixed9Test, ShowsItsMagnitudeAndSignApart)
+{
+    const struct {
+        Fixed9 value;
+        std::int64_t rawInt;
+        std::int64_t rawDecimal;
+        std::int64_t sign;
+    } cases[] = {
+        {Fixed9(), 0, 0, 0},
+        {Fixed9(-5.25), 5, 250'000'000, -1},
+        {Fixed9(0.9999999999), 1, 0, 1},
+        {Fixed9(1.5) - Fixed9(1.5), 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.RawInt(), c.rawInt) << c.value.ToString();
+        EXPECT_EQ(c.value.RawDecimal(), c.rawDecimal) << c.value.ToString();
+        EXPECT_EQ(c.value.Sign(), c.sign) << c.value.ToString();
+    }
 }
 
 TEST_F(Fixed9Test, ReadsAndWritesDigitsByRank)

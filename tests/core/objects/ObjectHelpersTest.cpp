@@ -166,6 +166,23 @@ TEST_F(ObjectHelpers, MoveAnchorsWithoutMovingTheRectangle)
     EXPECT_EQ(rect.AnchorMax(), Vec2(0.75F, 0.75F));
 }
 
+TEST_F(ObjectHelpers, SetAnchorsAndPivotOnARectangleThatKeepsItsSize)
+{
+    auto& parent = SceneObject::Create("Parent").AddComponent<RectTransform>();
+    auto& child = SceneObject::Create("Child").AddComponent<RectTransform>();
+    child.SetSizeDelta({100, 50});
+    for (const auto anchor :
+         {RectTransformAnchorPosition::StretchFourCorners, RectTransformAnchorPosition::StretchTopCorners,
+          RectTransformAnchorPosition::BottomMiddle}) {
+        RectTransform& rect = RectTransformExtension::AddRectransform(child.object(), &parent.object(), anchor);
+        EXPECT_EQ(&rect, &child);
+        EXPECT_EQ(rect.SizeDelta(), Vec2(100, 50)) << static_cast<int>(anchor);
+        EXPECT_EQ(rect.Pivot(), Vec2(0.5F, 0.5F));
+    }
+    EXPECT_EQ(child.AnchorMin(), Vec2(0.5F, 0));
+    EXPECT_EQ(child.AnchorMax(), Vec2(0.5F, 0));
+}
+
 Routine AnswerLater(bool fail)
 {
     co_await Seconds(1);

@@ -18,6 +18,7 @@ namespace VEXO {
 namespace {
 
 using namespace AppUtils;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -56,7 +57,7 @@ TEST_F(Utilities, CastAndClearListsOfComponents)
     SceneObject& object = SceneObject::Create("Grid");
     const std::vector<Component*> mixed{&object.AddComponent<Grid>(), nullptr, &object.transform()};
     std::vector<Handle<Grid>> grids;
-    EXPECT_THROW(ListExtension::AddRange(grids, mixed), InvalidOperationError);
+    EXPECT_THROW(ListExtension::AddRange(grids, mixed), InvalidCastError);
     ASSERT_EQ(grids.size(), 2U);
 
     const Handle<Grid> grid = grids.front();
@@ -155,17 +156,29 @@ struct IFlies {
 };
 
 struct Animal : Object {
-    static void Describe(TypeBuilder<Animal>& type) { type.Field("legs", &Animal::legs); }
+    static void Describe(TypeBuilder<Animal>& type)
+    {
+        type.Field("legs", &Animal::legs).Field("diet", &Animal::diet).Access(MemberAccess::Private);
+    }
     int legs = 0;
+    int diet = 0;
 };
 
 template <class Food>
 struct Eater : Animal, IFlies {
     static void Describe(TypeBuilder<Eater>& type)
     {
-        type.template Base<Animal>().template Implements<IFlies>().Field("meal", &Eater::meal);
+        type.template Base<Animal>()
+            .template Implements<IFlies>()
+            .Field("meal", &Eater::meal)
+            .Field("hunger", &Eater::hunger)
+            .Access(MemberAccess::Protected)
+            .Field("appetite", &Eater::appetite)
+            .Access(MemberAccess::Private);
     }
     Food meal{};
+    int hunger = 0;
+    int appetite = 0;
 };
 
 struct Owl : Eater<int> {
@@ -173,34 +186,71 @@ struct Owl : Eater<int> {
     bool awake = false;
 };
 
-TEST_F(Utilities, FindRegisteredTypesByTheirAncestry)
+TEST_F(Utilities, FindRegisteredTypesByTheirAncestryInTheAssembliesAsked)
 {
     using namespace ReflectionUtils;
-    Register<Animal>("TestAnimal");
-    Register<Eater<int>>("TestEater");
-    Register<Owl>("TestOwl");
+    auto& domain = TypeRegistry::Global();
+    domain.AddAssembly("TestZoo", [](TypeRegistry& zoo) {
+        zoo.Add<Animal>("TestAnimal");
+        zoo.Add<Eater<int>>("TestEater");
+    });
+    domain.AddAssembly("TestAviary", [](TypeRegistry& aviary) { aviary.Add<Owl>("TestOwl"); });
+    const auto named = [](const char* name) {
+        return [name](const Assembly& assembly) { return assembly.name == name; };
+    };
     const Type* eater = &TypeOf<Eater<int>>();
     const Type* owl = &TypeOf<Owl>();
 
-    EXPECT_THAT(GetAllTypesImplementing(TypeOf<IFlies>()), ElementsAre(eater, owl));
-    EXPECT_THAT(GetAllTypesExtending(TypeOf<Animal>(), [owl](const Type& type) { return &type != owl; }),
-                ElementsAre(eater));
-    EXPECT_THAT(GetAllTypesExtendingGeneric(GenericType::Of<Eater>()), ElementsAre(owl));
-    EXPECT_THROW(GetAllTypesImplementing(*eater), ArgumentError);
+    EXPECT_THAT(GetAllTypesImplementing(domain, TypeOf<IFlies>()), ElementsAre(eater, owl));
+    EXPECT_THAT(GetAllTypesImplementing(domain, TypeOf<IFlies>(), named("TestAviary")), ElementsAre(owl));
+    EXPECT_THAT(GetAllTypesExtending(domain, TypeOf<Animal>(), named("TestZoo")), ElementsAre(eater));
+    EXPECT_THAT(GetAllTypesExtending(domain, TypeOf<Animal>(), named("core")), IsEmpty());
+    EXPECT_THAT(GetAllTypesExtendingGeneric(domain, GenericType::Of<Eater>()), ElementsAre(owl));
+    EXPECT_THROW(GetAllTypesImplementing(domain, *eater), ArgumentError);
+    EXPECT_THAT(GetAllTypesExtending(domain, TypeOf<Component>(), named("engine")), Contains(&TypeOf<Grid>()));
 }
 
-TEST_F(Utilities, LookMembersUpAsFarAsTheyAreToldTo)
+TEST_F(Utilities, LookMembersUpWithTheFlagsAndAsFarAsTheyAreToldTo)
 {
     using namespace TypeUtils;
+    using enum LookupFlags;
+    const auto any = Instance | Public | NonPublic;
     const Type& owl = TypeOf<Owl>();
     const Type* eater = &TypeOf<Eater<int>>();
-    EXPECT_FALSE(GetField(owl, "meal"));
-    EXPECT_TRUE(GetField(owl, "meal", true, eater));
-    EXPECT_FALSE(GetField(owl, "legs", true, eater));
-    EXPECT_TRUE(GetField(owl, "legs", true));
-    EXPECT_FALSE(GetField(owl, "awake", true));
-    EXPECT_TRUE(GetProperty(owl, "awake"));
-    EXPECT_THAT(GetFields(owl, true, &TypeOf<Animal>()), ElementsAre(owl.FindMember("meal")));
+    const Member* hunger = eater->FindMember("hunger");
+    const struct {
+        const char* why;
+        const char* name;
+        LookupFlags flags;
+        bool includeParents;
+        const Type* topParent;
+        bool found;
+    } cases[] = {
+        {"an inherited public field", "meal", any, false, nullptr, true},
+        {"an inherited protected field", "hunger", Instance | NonPublic, false, nullptr, true},
+        {"public only", "hunger", Instance | Public, false, nullptr, false},
+        {"no instance flag", "meal", Public | NonPublic, false, nullptr, false},
+        {"declared only", "meal", any | DeclaredOnly, false, nullptr, false},
+        {"a private field of the base", "appetite", any, false, nullptr, false},
+        {"the climb reaches the base", "appetite", any, true, eater, true},
+        {"a private field of the grandparent", "diet", any, true, eater, false},
+        {"the climb goes to the top", "diet", any, true, nullptr, true},
+        {"a top that is no ancestor", "diet", any, true, &owl, true},
+        {"a property is no field", "awake", any, true, nullptr, false},
+        {"a name that is nowhere", "wings", any, true, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetField(owl, c.name, c.flags, c.includeParents, c.topParent) != nullptr, c.found) << c.why;
+    }
+    EXPECT_EQ(GetField(owl, "hunger", any), hunger);
+    EXPECT_TRUE(GetProperty(owl, "awake", any));
+
+    const Member* meal = eater->FindMember("meal");
+    const Member* legs = eater->FindMember("legs");
+    EXPECT_THAT(GetFields(owl, any), ElementsAre(meal, hunger, legs));
+    EXPECT_THAT(GetFields(owl, any, true, &TypeOf<Animal>()),
+                ElementsAre(meal, hunger, legs, meal, hunger, eater->FindMember("appetite"), legs));
+    EXPECT_THAT(GetProperties(owl, Instance | Public | DeclaredOnly), ElementsAre(owl.FindMember("awake")));
 }
 
 }  // namespace

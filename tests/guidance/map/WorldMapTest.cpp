@@ -217,7 +217,7 @@ TEST_F(WorldMapTest, MarkersAreOrderedPlacedAndRemovedWithTheirBeacons)
 
     auto& viewer = Get<MapBeaconViewer>("Guidance/MapMarkers");
     EXPECT_THROW(viewer.Register(Get<MapBeacon>("Low")), ArgumentError);
-    EXPECT_THROW(viewer.Unregister(Get<MapBeacon>("High")), ArgumentError);
+    EXPECT_THROW(viewer.Unregister(Get<MapBeacon>("High")), KeyNotFoundError);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/text/KeyValueText.h"
+#include "localization/bundles/LocalizationBundle.h"
 #include "localization/locales/LocaleManager.h"
+#include "localization/modules/DotPropertiesParser.h"
 #include "localization/modules/LocalizationModuleManager.h"
 #include "support/ShellTest.h"
 
@@ -67,6 +69,18 @@ TEST_F(LocalizationModuleTest, NamesTheEntryThatCannotBeLoaded)
     const ILocale& english = *Resolve<LocaleManager>().GetLocale("en-US");
     EXPECT_EQ(modules.LoadLocalizationModules(english), modules.LoadLocalizationModules(english))
         << "unloading a locale must remove just what loading it added";
+}
+
+TEST_F(LocalizationModuleTest, TheTextParserHandsOverItsBundleTyped)
+{
+    WriteContent("test/Greetings.txt", "hello=Bonjour\nbye=Au revoir\n");
+    const LocalizationTextBundleDotPropertiesParser parser;
+    const Asset<LocalizationBundle<std::string>> typed = parser.ParseGeneric("test/Greetings");
+    ASSERT_TRUE(typed);
+    EXPECT_THAT(typed->Localizations(), testing::ElementsAre(testing::Field(&LocalizationText::resource, "Bonjour"),
+                                                             testing::Field(&LocalizationText::resource, "Au revoir")));
+    EXPECT_EQ(parser.Parse("test/Greetings")->Untyped().size(), 2U);
+    EXPECT_EQ(parser.LocalizationType(), typeid(std::string));
 }
 
 }  // namespace

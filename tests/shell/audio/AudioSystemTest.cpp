@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "shell/audio/AudioContext.h"
 #include "shell/audio/AudioSystem.h"
 #include "shell/audio/AudioTrigger.h"
 #include "shell/audio/SoundAmbiance.h"
@@ -123,6 +124,7 @@ objects:
     EXPECT_THAT(heard, ElementsAre("Pop 0.5", "Pop 1", "Bump 0.25"));
     EXPECT_TRUE(TakeError("The sound event miss was not found"));
     EXPECT_THROW(Get<AudioTrigger>("Event").Trigger("hit"), InvalidOperationError);
+    EXPECT_THROW(Get<Audio::AudioContext>("Named").GetAudioClip("miss"), KeyNotFoundError);
 }
 
 TEST_F(GameSounds, AViewSoundsAsItComesAndGoesButNotAsItStarts)

@@ -133,7 +133,7 @@ TEST_F(Boot, TheBuildEnvironmentGivesAnyValueAsText)
 
     EXPECT_EQ(BuildEnv::Instance().GetBuildNumber(), "42");
     EXPECT_EQ(BuildEnv::Instance().GetBuildVersion(), "");
-    EXPECT_THROW(BuildEnv::Instance().GetBuildProductId(), ArgumentError);
+    EXPECT_THROW(BuildEnv::Instance().GetBuildProductId(), KeyNotFoundError);
 }
 
 TEST_F(Boot, ALoaderCopiesItsTemplateOnlyWhileNoCopyLives)

@@ -245,6 +245,7 @@ TEST_F(InventoryTest, TheDatabaseKeepsOneItemOfEachNameInOrder)
 
     database->RemoveItem(*Thing("Hat"));
     EXPECT_FALSE(database->ContainsItem("Hat"));
+    EXPECT_THROW(database->GetItem("Hat"), KeyNotFoundError);
     EXPECT_THROW(database->RemoveItem(*Thing("Hat")), ArgumentError);
 }
 
