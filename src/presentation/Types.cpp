@@ -8,6 +8,7 @@
 #include "presentation/animators/PawnPromotion.h"
 #include "presentation/animators/StateAnims.h"
 #include "presentation/cameras/CameraBinding.h"
+#include "presentation/cameras/CameraOverlay.h"
 #include "presentation/cameras/CameraSystem.h"
 #include "presentation/cameras/VirtualCamera.h"
 #include "presentation/effects/DecorEffects.h"
@@ -49,6 +50,7 @@ void RegisterPresentationTypes(engine::TypeRegistry& types)
     types.Add<EndAnim>("EndAnim");
     types.Add<CameraSystem>("CameraSystem");
     types.Add<CameraSystemInstaller>("CameraSystemInstaller");
+    types.Add<CameraOverlay>("CameraOverlay");
     types.Add<VirtualCamera>("VirtualCamera");
     types.Add<VirtualCameraTrigger>("VirtualCameraTrigger");
     types.Add<VirtualCameraBoundsTrigger>("VirtualCameraBoundsTrigger");

@@ -4,9 +4,29 @@
 
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/rig/CameraBrain.h"
+#include "presentation/cameras/CameraOverlay.h"
 #include "presentation/cameras/VirtualCamera.h"
 
 namespace VEXO::Castellune {
+namespace {
+
+constexpr float NoSize = std::numeric_limits<float>::infinity();
+
+/// Along one axis: the smallest size at which a cell from `low` to `high` (in world units from the middle of the view)
+/// ends before a cover from `front` to `back` (in lens sizes). A cover is taken to run on to the rim of the screen,
+/// since the little that lies beyond it could not be tapped either.
+float SizeToPass(float low, float high, float front, float back)
+{
+    if (front + back < 0.0F) {
+        return SizeToPass(-high, -low, -back, -front);
+    }
+    if (high <= 0.0F) {
+        return 0.0F;
+    }
+    return front > 0.0F ? high / front : NoSize;
+}
+
+}  // namespace
 
 void CameraSystem::Describe(TypeBuilder<CameraSystem>& type)
 {
@@ -52,6 +72,34 @@ void CameraSystem::Add(VirtualCamera& camera)
 void CameraSystem::Remove(VirtualCamera& camera)
 {
     std::erase(virtualCameras, Handle(&camera));
+}
+
+void CameraSystem::AddOverlay(CameraOverlay& overlay)
+{
+    overlays.emplace_back(&overlay);
+}
+
+void CameraSystem::RemoveOverlay(CameraOverlay& overlay)
+{
+    std::erase(overlays, Handle(&overlay));
+}
+
+float CameraSystem::SizeToClear(Vec2 middle, std::span<const Rect> cells, float size) const
+{
+    for (const Handle<CameraOverlay>& overlay : overlays) {
+        for (const Rect& cover : overlay->Covers()) {
+            for (const Rect& cell : cells) {
+                const Vec2 low = cell.Min() - middle;
+                const Vec2 high = cell.Max() - middle;
+                const float needed = std::min(SizeToPass(low.x, high.x, cover.Min().x, cover.Max().x),
+                                              SizeToPass(low.y, high.y, cover.Min().y, cover.Max().y));
+                if (needed != NoSize) {
+                    size = std::max(size, needed);
+                }
+            }
+        }
+    }
+    return size;
 }
 
 void CameraSystem::UpdateCurrentCamera()
