@@ -11,6 +11,7 @@
 #include "presentation/cameras/CameraOverlay.h"
 #include "presentation/cameras/CameraSystem.h"
 #include "presentation/cameras/VirtualCamera.h"
+#include "presentation/cameras/ZoneFraming.h"
 #include "presentation/effects/DecorEffects.h"
 #include "presentation/effects/Line.h"
 #include "presentation/effects/Waves.h"
@@ -51,6 +52,7 @@ void RegisterPresentationTypes(engine::TypeRegistry& types)
     types.Add<CameraSystem>("CameraSystem");
     types.Add<CameraSystemInstaller>("CameraSystemInstaller");
     types.Add<CameraOverlay>("CameraOverlay");
+    types.Add<ZoneFraming>("ZoneFraming");
     types.Add<VirtualCamera>("VirtualCamera");
     types.Add<VirtualCameraTrigger>("VirtualCameraTrigger");
     types.Add<VirtualCameraBoundsTrigger>("VirtualCameraBoundsTrigger");

@@ -36,17 +36,6 @@ Bounds BattleFraming::CellBounds() const
     return Handle(GetComponentInParent<Board>())->Navigation()->WorldBounds();
 }
 
-std::vector<Rect> BattleFraming::CellRects() const
-{
-    const Board& board = *Handle(GetComponentInParent<Board>());
-    const Vec2 cell(board.Grid()->cellSize);
-    std::vector<Rect> rects;
-    for (const Vec3& centre : board.GetCellCenteredPositions()) {
-        rects.push_back({centre.x - cell.x / 2.0F, centre.y - cell.y / 2.0F, cell.x, cell.y});
-    }
-    return rects;
-}
-
 void BattleFraming::Frame()
 {
     // Figures stand taller than their cells, and bubbles higher still.
@@ -57,7 +46,9 @@ void BattleFraming::Frame()
     const Vec2 middle(cells.center.x, cells.center.y + Headroom);
     transform().SetPosition({middle, transform().Position().z});
     const float fitted = std::max({smallestSize, half.y, half.x / aspect});
-    GetComponent<VirtualCamera>()->SetOrthographicSize(cameraSystem->SizeToClear(middle, CellRects(), fitted));
+    const Board& board = *Handle(GetComponentInParent<Board>());
+    GetComponent<VirtualCamera>()->SetOrthographicSize(
+        cameraSystem->SizeToClear(middle, board.GetCellCenteredPositions(), Vec2(board.Grid()->cellSize), fitted));
 }
 
 }  // namespace VEXO::Castellune

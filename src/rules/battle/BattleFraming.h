@@ -23,7 +23,6 @@ private:
     void OnCreated() override;
 
     Bounds CellBounds() const;
-    std::vector<Rect> CellRects() const;
 
     Handle<CameraSystem> cameraSystem;
 
