@@ -8,8 +8,10 @@
 #include "presentation/animators/PawnPromotion.h"
 #include "presentation/animators/StateAnims.h"
 #include "presentation/cameras/CameraBinding.h"
+#include "presentation/cameras/CameraOverlay.h"
 #include "presentation/cameras/CameraSystem.h"
 #include "presentation/cameras/VirtualCamera.h"
+#include "presentation/cameras/ZoneFraming.h"
 #include "presentation/effects/DecorEffects.h"
 #include "presentation/effects/Line.h"
 #include "presentation/effects/Waves.h"
@@ -49,6 +51,8 @@ void RegisterPresentationTypes(engine::TypeRegistry& types)
     types.Add<EndAnim>("EndAnim");
     types.Add<CameraSystem>("CameraSystem");
     types.Add<CameraSystemInstaller>("CameraSystemInstaller");
+    types.Add<CameraOverlay>("CameraOverlay");
+    types.Add<ZoneFraming>("ZoneFraming");
     types.Add<VirtualCamera>("VirtualCamera");
     types.Add<VirtualCameraTrigger>("VirtualCameraTrigger");
     types.Add<VirtualCameraBoundsTrigger>("VirtualCameraBoundsTrigger");

@@ -9,11 +9,17 @@
 #include "board/pieces/BoardPieceEnnemis.h"
 #include "board/pieces/BoardPiecePlayer.h"
 #include "engine/content/Resources.h"
+#include "engine/graphics/Screen.h"
+#include "engine/picking/Collider.h"
+#include "presentation/cameras/CameraSystem.h"
+#include "presentation/cameras/VirtualCamera.h"
+#include "presentation/cameras/VirtualCameraTrigger.h"
 #include "rules/battle/BattleInteractors.h"
 #include "rules/battle/BattleRulerBase.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/saves/Saver.h"
 #include "shell/scenes/SceneSystem.h"
+#include "support/CellReach.h"
 #include "support/ShellTest.h"
 #include "world/items/ChessPiece.h"
 #include "world/trading/BoardTrader.h"
@@ -228,6 +234,50 @@ TEST_P(Adventure, NoEnemyCanWanderOntoABattle)
         }
         enemy->SetCell(start);
     }
+}
+
+// A battle, and a view that rests while the hero is in its zone, show all that the child may tap there at once.
+TEST_P(Adventure, NoButtonCoversACellOfABattleOrOfAStillView)
+{
+    const Vec2i before{Screen::Width(), Screen::Height()};
+    BoardPiece& hero = *GetScenes().FindFirst<BoardPiecePlayer>()->GetBoardPiece();
+    const Vec3 start = hero.transform().Position();
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2340, 1080)}) {
+        Screen::SetSize(size);
+        const auto expectInReach = [&](const std::vector<Vec3>& cells, const VirtualCamera& camera) {
+            RunSeconds(2.0F);  // The blend to the view, and the layout of the screen.
+            const SceneObject& view = camera.object();
+            ASSERT_EQ(GetScenes().FindFirst<CameraSystem>()->Current(), &camera) << view.Path();
+            for (const Vec3& cell : cells) {
+                if (const auto cover = CoverOfCell(Vec2(cell) - 0.5F)) {
+                    ADD_FAILURE() << fmt::format("at {}x{}, {} covers the cell at {}, {} of {}", size.x, size.y, *cover,
+                                                 std::floor(cell.x), std::floor(cell.y), view.Path());
+                }
+            }
+        };
+        for (BattleRulerBase* ruler : GetScenes().FindAll<BattleRulerBase>()) {
+            Board& board = *ruler->BattleBoard();
+            auto* camera = board.GetComponentInChildren<VirtualCamera>(Search::IncludeInactive);
+            SceneObject* giveUp = ruler->object().Find("PlayerUI");
+            camera->SetActive(true);
+            giveUp->SetActive(true);
+            expectInReach(board.GetCellCenteredPositions(), *camera);
+            giveUp->SetActive(false);
+            camera->SetActive(false);
+        }
+        for (const VirtualCameraCollider2DTrigger* trigger : GetScenes().FindAll<VirtualCameraCollider2DTrigger>()) {
+            const auto* camera = trigger->GetComponent<VirtualCamera>();
+            if (camera->FrameMode() != VirtualCameraFrameMode::Fix) {
+                continue;  // The view follows the hero, so that what lies under a button comes out as it goes.
+            }
+            const Bounds zone = Handle(trigger->GetComponentInParent<Collider2D>())->WorldBounds();
+            hero.transform().SetPosition({zone.center.x, zone.center.y, start.z});
+            expectInReach(hero.GetComponentInParent<Board>()->Root()->GetCellCenteredPositions(zone), *camera);
+            hero.transform().SetPosition(start);
+            RunFrames();
+        }
+    }
+    Screen::SetSize(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chunks, Adventure, testing::ValuesIn(Designs), testing::PrintToStringParamName());

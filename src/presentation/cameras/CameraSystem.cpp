@@ -2,11 +2,42 @@
 
 #include <limits>
 
+#include "engine/graphics/Screen.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/rig/CameraBrain.h"
+#include "presentation/cameras/CameraOverlay.h"
 #include "presentation/cameras/VirtualCamera.h"
 
 namespace VEXO::Castellune {
+namespace {
+
+constexpr float NoSize = std::numeric_limits<float>::infinity();
+
+/// Along one axis: the smallest size at which a cell from `low` to `high` (in world units from the middle of the view)
+/// ends before a cover from `from` to `to` (in lens sizes). A cover is taken to run on to the rim of the screen, since
+/// the little that lies beyond it could not be tapped either.
+float SizeToPass(float low, float high, float from, float to)
+{
+    if (from + to < 0.0F) {
+        return SizeToPass(-high, -low, -to, -from);
+    }
+    if (high <= 0.0F) {
+        return 0.0F;
+    }
+    return from > 0.0F ? high / from : NoSize;
+}
+
+/// What lies beyond the screen covers a cell as well as a button does.
+std::vector<Rect> Beyond()
+{
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    return {{aspect, -1.0F, 1.0F, 2.0F},
+            {-aspect - 1.0F, -1.0F, 1.0F, 2.0F},
+            {-aspect, 1.0F, 2.0F * aspect, 1.0F},
+            {-aspect, -2.0F, 2.0F * aspect, 1.0F}};
+}
+
+}  // namespace
 
 void CameraSystem::Describe(TypeBuilder<CameraSystem>& type)
 {
@@ -52,6 +83,36 @@ void CameraSystem::Add(VirtualCamera& camera)
 void CameraSystem::Remove(VirtualCamera& camera)
 {
     std::erase(virtualCameras, Handle(&camera));
+}
+
+void CameraSystem::AddOverlay(CameraOverlay& overlay)
+{
+    overlays.emplace_back(&overlay);
+}
+
+void CameraSystem::RemoveOverlay(CameraOverlay& overlay)
+{
+    std::erase(overlays, Handle(&overlay));
+}
+
+float CameraSystem::SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size) const
+{
+    std::vector<Rect> covers = Beyond();
+    for (const Handle<CameraOverlay>& overlay : overlays) {
+        std::ranges::copy(overlay->Covers(), std::back_inserter(covers));
+    }
+    for (const Rect& cover : covers) {
+        for (const Vec3& centre : cellCentres) {
+            const Vec2 low = Vec2(centre) - cellSize / 2.0F - middle;
+            const Vec2 high = low + cellSize;
+            const float needed = std::min(SizeToPass(low.x, high.x, cover.Min().x, cover.Max().x),
+                                          SizeToPass(low.y, high.y, cover.Min().y, cover.Max().y));
+            if (needed != NoSize) {
+                size = std::max(size, needed);
+            }
+        }
+    }
+    return size;
 }
 
 void CameraSystem::UpdateCurrentCamera()

@@ -1,6 +1,7 @@
 // The scene's camera service: it tells the virtual cameras whom to follow, and switches them by their triggers.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/Engine.h"
@@ -12,6 +13,7 @@ class CameraBrain;
 
 namespace VEXO::Castellune {
 
+class CameraOverlay;
 class VirtualCamera;
 
 class CameraSystem final : public Component {
@@ -29,6 +31,13 @@ public:
     void Add(VirtualCamera& camera);
     void Remove(VirtualCamera& camera);
 
+    void AddOverlay(CameraOverlay& overlay);
+    void RemoveOverlay(CameraOverlay& overlay);
+    /// The smallest lens size, from `size` up, at which a view on `middle` shows all of the cells on the screen and
+    /// none under the buttons of an overlay. A button over the middle of the view is passed over, since no size would
+    /// clear it.
+    float SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size) const;
+
     /// Runs by itself every frame. Cameras without triggers are left to code.
     void UpdateCurrentCamera();
 
@@ -45,6 +54,7 @@ private:
     Handle<CameraBrain> cameraBrain;
     Handle<Transform> follow;
     std::vector<Handle<VirtualCamera>> virtualCameras;
+    std::vector<Handle<CameraOverlay>> overlays;
 };
 
 class CameraSystemInstaller final : public ServiceInstaller<CameraSystem> {

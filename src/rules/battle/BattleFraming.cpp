@@ -5,6 +5,8 @@
 #include "engine/picking/Collider.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/renderers/SpriteRenderer.h"
+#include "engine/tilemaps/Grid.h"
+#include "presentation/cameras/CameraSystem.h"
 #include "presentation/cameras/VirtualCamera.h"
 
 namespace VEXO::Castellune {
@@ -12,6 +14,7 @@ namespace VEXO::Castellune {
 void BattleFraming::Describe(TypeBuilder<BattleFraming>& type)
 {
     type.Base<Component>()
+        .Inject(&BattleFraming::cameraSystem)
         .Field("border", &BattleFraming::border)
         .Field("margin", &BattleFraming::margin)
         .Field("smallestSize", &BattleFraming::smallestSize);
@@ -40,8 +43,12 @@ void BattleFraming::Frame()
     const Bounds cells = CellBounds();
     const Vec2 half = Vec2(cells.size) / 2.0F + margin;
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    transform().SetPosition({cells.center.x, cells.center.y + Headroom, transform().Position().z});
-    GetComponent<VirtualCamera>()->SetOrthographicSize(std::max({smallestSize, half.y, half.x / aspect}));
+    const Vec2 middle(cells.center.x, cells.center.y + Headroom);
+    transform().SetPosition({middle, transform().Position().z});
+    const float fitted = std::max({smallestSize, half.y, half.x / aspect});
+    const Board& board = *Handle(GetComponentInParent<Board>());
+    GetComponent<VirtualCamera>()->SetOrthographicSize(
+        cameraSystem->SizeToClear(middle, board.GetCellCenteredPositions(), Vec2(board.Grid()->cellSize), fitted));
 }
 
 }  // namespace VEXO::Castellune

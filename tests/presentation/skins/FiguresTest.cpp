@@ -16,7 +16,7 @@ protected:
                        On("Layers/Pieces", PieceYaml("Me", GetParam(), {0, 0}) + PieceYaml("Prey", "Pawn", {3, 0}))));
     }
 
-    std::string Picture(const char* part)
+    std::string Picture(std::string_view part)
     {
         const Sprite* sprite = Named<SpriteRenderer>(part).sprite;
         return sprite != nullptr ? sprite->AssetPath() : "";
@@ -71,15 +71,35 @@ TEST_P(Figures, ChangesTeamAndHat)
 {
     auto& renderer = Named<BoardPieceRenderer>("Me");
     Content<ChessTeamSkiner>("skins/Pirate/Team")->Skin(renderer.PieceSkinner(), false);
-    EXPECT_EQ(Picture("Hat"), "art/figures/hats/Pirate");
+    EXPECT_EQ(Picture("PirateHat"), "art/figures/hats/Pirate");
     Content<ChessTeamSkiner>("skins/FlowerCrown/Team")->SkinPiece(&renderer, true);
-    EXPECT_EQ(Picture("Hat"), "");
+    EXPECT_EQ(Picture("PirateHat"), "");
     EXPECT_EQ(Picture("Wreath"), "art/figures/hats/FlowerCrown");
 
     Content<ChessTeamSkiner>("skins/White/Team")->SkinPiece(&renderer, false);
     EXPECT_EQ(Picture("Head"), "art/figures/white/" + GetParam() + "Head");
     EXPECT_EQ(Picture("HandLeft"), "art/figures/white/" + GetParam() + "Hand");
     EXPECT_EQ(Picture("FootRight"), "art/figures/white/" + GetParam() + "Foot");
+}
+
+TEST_P(Figures, WearsEveryOutfitOnItsHeadAndNotBesideIt)
+{
+    auto& renderer = Named<BoardPieceRenderer>("Me");
+    const auto& ownParts = Content<PieceSkinBase>("skins/Black/" + GetParam())->accessories;
+    for (const std::string outfit : {"Pirate", "Wizard", "FlowerCrown"}) {
+        Content<ChessTeamSkiner>("skins/" + outfit + "/Team")->SkinPiece(&renderer, false);
+        const Bounds head = Named<SpriteRenderer>("Head").WorldBounds();
+        for (const auto& [part, picture] : Content<PieceSkinBase>("skins/" + outfit + "/" + GetParam())->accessories) {
+            if (ownParts.contains(part)) {
+                continue;
+            }
+            ASSERT_EQ(Picture(part), picture->AssetPath()) << outfit;
+            const Bounds worn = Named<SpriteRenderer>(part).WorldBounds();
+            EXPECT_LT(std::abs(worn.center.x - head.center.x), head.size.x / 4.0F) << outfit << " hangs to one side";
+            EXPECT_GT(worn.Min().y, head.Min().y) << outfit << " slips below the head";
+            EXPECT_LT(worn.Min().y, head.Max().y) << outfit << " floats above the head";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Figures, testing::Values("Pawn", "Rook", "Knight", "Bishop", "Queen", "King"),

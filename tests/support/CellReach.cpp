@@ -1,0 +1,26 @@
+#include "support/CellReach.h"
+
+#include "board/model/Board.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/EventSystem.h"
+
+using namespace engine;
+
+std::optional<std::string> CoverOfCell(Vec2 corner)
+{
+    const Rect screen{0.0F, 0.0F, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (const float x : {0.25F, 0.75F}) {
+        for (const float y : {0.25F, 0.75F}) {
+            const Vec2 point(Handle(Camera::Main())->WorldToScreen(Vec3(corner + Vec2(x, y), 0.0F)));
+            if (!screen.Contains(point)) {
+                return "the screen's edge";
+            }
+            const SceneObject* hit = GetEventSystem().Raycast(point);
+            if (hit != nullptr && hit->GetComponentInParent<VEXO::Castellune::Board>() == nullptr) {
+                return hit->Path();
+            }
+        }
+    }
+    return std::nullopt;
+}
