@@ -14,7 +14,7 @@ protected:
     explicit FramingTest(Vec2i screen) : before(engine::Screen::Width(), engine::Screen::Height())
     {
         engine::Screen::SetSize(screen);
-        GetScenes().FillPersistent(*GetResources().FindDocument("Persistent"));
+        StartServices();
     }
     ~FramingTest() override { engine::Screen::SetSize(before); }
 
