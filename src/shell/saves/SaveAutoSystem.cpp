@@ -77,9 +77,15 @@ void SaveAutoSystem::AutoSaveIfTimeElapsed()
 
 void SaveAutoSystem::Save()
 {
-    // During a load the game is half restored, and a second save in one frame would ask no saver again.
-    postponed = saveSystem->IsLoading() || lastSaveFrame == Time::FrameNumber();
+    // During a load the game is half restored: the save waits for a frame after it.
+    postponed = saveSystem->IsLoading();
     if (postponed) {
+        return;
+    }
+    // A second save in one frame would ask no saver again now. The frame's end asks them all, before the store is
+    // written, so that a crash right after this frame keeps the second change too.
+    if (lastSaveFrame == Time::FrameNumber()) {
+        saveSystem->SaveAtEndOfFrame();
         return;
     }
     lastSaveFrame = Time::FrameNumber();

@@ -51,6 +51,24 @@ TEST_F(InventorySavingTest, EveryChangeSurvivesACrashEvenTwoInOneFrame)
     EXPECT_EQ(profile.Read<CrownSaver::CrownDataHolder>("crownCount").count, 2);
 }
 
+/// In the frame's own course, after the autosave has had its turn in it.
+Routine AddBothInTheNextFrame(Handle<Inventory> bag, Handle<Item> first, Handle<Item> second)
+{
+    co_await NextFrame{};
+    bag->AddItem(first, 1);
+    bag->AddItem(second, 1);
+}
+
+TEST_F(InventorySavingTest, TwoChangesInOneFrameAreBothKeptByACrashRightAfterIt)
+{
+    StartRoutine(AddBothInTheNextFrame(&Bag(), ItemNamed("Card_Rook"), ItemNamed("Card_Queen")));
+    RunFrames();
+
+    CrashAndPlayAgain();
+    EXPECT_EQ(Held("Card_Rook"), 1);
+    EXPECT_EQ(Held("Card_Queen"), 1);
+}
+
 TEST_F(InventorySavingTest, ARecordThatCannotBeRestoredCostsNoOther)
 {
     GetResources().Load<ItemDataBase>("inventory/ItemDataBase")->DeletedItems().push_back("Retired");
