@@ -34,9 +34,10 @@ public:
     void AddOverlay(CameraOverlay& overlay);
     void RemoveOverlay(CameraOverlay& overlay);
     /// The smallest lens size, from `size` up, at which a view on `middle` shows all of the cells on the screen and
-    /// none under the buttons of an overlay. A button over the middle of the view is passed over, since no size would
-    /// clear it.
-    float SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size) const;
+    /// none under the buttons of an overlay, nor under those of `hidden`, which are not shown yet. A button over the
+    /// middle of the view is passed over, since no size would clear it.
+    float SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size,
+                      std::span<CameraOverlay* const> hidden = {}) const;
 
     /// Runs by itself every frame. Cameras without triggers are left to code.
     void UpdateCurrentCamera();
