@@ -10,6 +10,7 @@
 #include "presentation/cameras/CameraBinding.h"
 #include "presentation/cameras/CameraOverlay.h"
 #include "presentation/cameras/CameraSystem.h"
+#include "presentation/cameras/FollowFraming.h"
 #include "presentation/cameras/VirtualCamera.h"
 #include "presentation/cameras/ZoneFraming.h"
 #include "presentation/effects/DecorEffects.h"
@@ -53,6 +54,7 @@ void RegisterPresentationTypes(engine::TypeRegistry& types)
     types.Add<CameraSystemInstaller>("CameraSystemInstaller");
     types.Add<CameraOverlay>("CameraOverlay");
     types.Add<ZoneFraming>("ZoneFraming");
+    types.Add<FollowFraming>("FollowFraming");
     types.Add<VirtualCamera>("VirtualCamera");
     types.Add<VirtualCameraTrigger>("VirtualCameraTrigger");
     types.Add<VirtualCameraBoundsTrigger>("VirtualCameraBoundsTrigger");

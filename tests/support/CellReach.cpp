@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 
@@ -17,7 +18,9 @@ std::optional<std::string> CoverOfCell(Vec2 corner)
                 return "the screen's edge";
             }
             const SceneObject* hit = GetEventSystem().Raycast(point);
-            if (hit != nullptr && hit->GetComponentInParent<VEXO::Castellune::Board>() == nullptr) {
+            // A battle's own screen lies below its board, but a tap on it reaches a button rather than a cell.
+            if (hit != nullptr && (hit->GetComponentInParent<VEXO::Castellune::Board>() == nullptr ||
+                                   hit->GetComponentInParent<Canvas>() != nullptr)) {
                 return hit->Path();
             }
         }

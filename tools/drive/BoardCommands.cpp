@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "rules/leader/LeaderModeRules.h"
 #include "shell/scenes/SceneSystem.h"
 #include "world/transitions/BoardTransitionFadeSystem.h"
@@ -89,7 +90,9 @@ void TapCell(Session& session, Vec3i cell)
         point = Vec2(Handle(Camera::Main())->WorldToScreen(Require<Board>("board").CellToWorldCentered(cell)));
         const Rect screen{0.0F, 0.0F, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
         hit = screen.Contains(point) ? GetEventSystem().Raycast(point) : nullptr;
-        return hit != nullptr && hit->GetComponentInParent<Board>() != nullptr;
+        // A battle's own screen lies below its board, but a tap on it reaches a button rather than a cell.
+        return hit != nullptr && hit->GetComponentInParent<Board>() != nullptr &&
+               hit->GetComponentInParent<Canvas>() == nullptr;
     };
     if (!session.RunUntil(reachesBoard)) {
         throw Failure(

@@ -61,12 +61,23 @@ void FramingBody::Frame(const RigCamera& camera, bool damped)
     const Vec2 target = Vec2(framed->Position()) + offset;
     Vec2 centre = Confined(target, camera.orthographicSize);
     if (damped && hadTarget) {
-        const Vec2 slack = deadZone * 0.5F;
-        const Vec2 goal = Confined(glm::clamp(Vec2(position), target - slack, target + slack), camera.orthographicSize);
-        centre =
-            Lerp(goal, Vec2(position), damping > 0.0F ? std::pow(LeftAfterDamping, Time::Delta() / damping) : 0.0F);
+        centre = Lerp(Goal(target, camera.orthographicSize), Vec2(position),
+                      damping > 0.0F ? std::pow(LeftAfterDamping, Time::Delta() / damping) : 0.0F);
     }
     transform().SetPosition({centre, position.z});
+}
+
+Vec2 FramingBody::Rest(const RigCamera& camera) const
+{
+    const Vec2 position(transform().Position());
+    return camera.follow ? Goal(Vec2(camera.follow->Position()) + offset, camera.orthographicSize) : position;
+}
+
+// The view moves only as far as it must to hold the target within the dead zone, so it stops at the zone's rim.
+Vec2 FramingBody::Goal(Vec2 target, float orthographicSize) const
+{
+    const Vec2 slack = deadZone * 0.5F;
+    return Confined(glm::clamp(Vec2(transform().Position()), target - slack, target + slack), orthographicSize);
 }
 
 Vec2 FramingBody::Confined(Vec2 centre, float orthographicSize) const

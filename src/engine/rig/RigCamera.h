@@ -36,6 +36,8 @@ public:
 
     /// Goes straight there when not `damped`, and also when the camera had no target before.
     void Frame(const RigCamera& camera, bool damped);
+    /// Where the view comes to rest if the camera's target stays where it is; where it is now without a target.
+    Vec2 Rest(const RigCamera& camera) const;
 
     /// From the target to the middle of the view.
     Vec2 offset;
@@ -47,6 +49,7 @@ public:
     Handle<Collider2D> confiner;
 
 private:
+    Vec2 Goal(Vec2 target, float orthographicSize) const;
     Vec2 Confined(Vec2 centre, float orthographicSize) const;
 
     Handle<Transform> framed;

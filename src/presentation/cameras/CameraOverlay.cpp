@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "presentation/cameras/CameraSystem.h"
 
@@ -26,22 +27,36 @@ void CameraOverlay::OnDisabled()
     }
 }
 
-std::vector<Rect> CameraOverlay::Covers() const
+std::vector<Rect> CameraOverlay::Covers()
 {
     std::vector<Rect> covers;
     const Camera* camera = Camera::Main();
     if (camera == nullptr) {
         return covers;
     }
+    // A hidden canvas was last laid over the view as it was then.
+    if (auto* canvas = GetComponent<Canvas>(); canvas != nullptr && !object().IsActiveInHierarchy()) {
+        canvas->FitToCamera();
+    }
     const Vec2 middle(camera->transform().Position());
     const float size = camera->OrthographicSize();
-    for (const Graphic* graphic : GetComponentsInChildren<Graphic>()) {
-        if (graphic->raycastTarget && graphic->IsEnabled()) {
+    for (const Graphic* graphic : GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
+        if (graphic->raycastTarget && graphic->IsEnabled() && ShownWith(graphic->object())) {
             const Rect world = graphic->rectTransform().WorldRect();
             covers.push_back(Rect::FromMinMax((world.Min() - middle) / size, (world.Max() - middle) / size));
         }
     }
     return covers;
+}
+
+bool CameraOverlay::ShownWith(const SceneObject& below) const
+{
+    for (const SceneObject* step = &below; step != &object(); step = step->Parent()) {
+        if (!step->IsActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace VEXO::Castellune

@@ -17,11 +17,16 @@ public:
 
     /// The rectangles that take presses, as the main camera shows them: from the middle of the view, in lens sizes
     /// (half the view's height), y up. A screen stays on the screen while the camera zooms, so they hold at any size.
-    std::vector<Rect> Covers() const;
+    /// A hidden one tells where its buttons will lie once it is shown, as a battle needs for the buttons that come
+    /// after its view has been framed.
+    std::vector<Rect> Covers();
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+
+    /// Whether an object below shows whenever this one does.
+    bool ShownWith(const SceneObject& below) const;
 
     Handle<CameraSystem> cameraSystem;
 };

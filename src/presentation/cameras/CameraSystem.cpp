@@ -95,10 +95,14 @@ void CameraSystem::RemoveOverlay(CameraOverlay& overlay)
     std::erase(overlays, Handle(&overlay));
 }
 
-float CameraSystem::SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size) const
+float CameraSystem::SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size,
+                                std::span<CameraOverlay* const> hidden) const
 {
     std::vector<Rect> covers = Beyond();
     for (const Handle<CameraOverlay>& overlay : overlays) {
+        std::ranges::copy(overlay->Covers(), std::back_inserter(covers));
+    }
+    for (CameraOverlay* overlay : hidden) {
         std::ranges::copy(overlay->Covers(), std::back_inserter(covers));
     }
     for (const Rect& cover : covers) {

@@ -18,6 +18,12 @@ class VirtualCamera;
 
 class CameraSystem final : public Component {
 public:
+    /// Cells of the world, by their centres.
+    struct Cells {
+        std::vector<Vec3> centres;
+        Vec2 size{1.0F};
+    };
+
     static void Describe(TypeBuilder<CameraSystem>& type);
 
     CameraBrain* Brain() const { return cameraBrain; }
@@ -34,9 +40,15 @@ public:
     void AddOverlay(CameraOverlay& overlay);
     void RemoveOverlay(CameraOverlay& overlay);
     /// The smallest lens size, from `size` up, at which a view on `middle` shows all of the cells on the screen and
-    /// none under the buttons of an overlay. A button over the middle of the view is passed over, since no size would
-    /// clear it.
-    float SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size) const;
+    /// none under the buttons of an overlay, nor under those of `hidden`, which are not shown yet. A button over the
+    /// middle of the view is passed over, since no size would clear it.
+    float SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size,
+                      std::span<CameraOverlay* const> hidden = {}) const;
+
+    /// What the child may tap next, such as the hero's moves, which the views that follow keep in reach. None when
+    /// there is nothing to tap.
+    const Cells& CellsToKeep() const { return cellsToKeep; }
+    void SetCellsToKeep(Cells cells) { cellsToKeep = std::move(cells); }
 
     /// Runs by itself every frame. Cameras without triggers are left to code.
     void UpdateCurrentCamera();
@@ -55,6 +67,7 @@ private:
     Handle<Transform> follow;
     std::vector<Handle<VirtualCamera>> virtualCameras;
     std::vector<Handle<CameraOverlay>> overlays;
+    Cells cellsToKeep;
 };
 
 class CameraSystemInstaller final : public ServiceInstaller<CameraSystem> {

@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/renderers/SpriteRenderer.h"
 #include "engine/tilemaps/Grid.h"
+#include "presentation/cameras/CameraOverlay.h"
 #include "presentation/cameras/CameraSystem.h"
 #include "presentation/cameras/VirtualCamera.h"
 
@@ -47,8 +48,11 @@ void BattleFraming::Frame()
     transform().SetPosition({middle, transform().Position().z});
     const float fitted = std::max({smallestSize, half.y, half.x / aspect});
     const Board& board = *Handle(GetComponentInParent<Board>());
+    // The battle's own screens show only once it has begun, and would pull the view about if it made room then.
+    std::vector<CameraOverlay*> own = board.GetComponentsInChildren<CameraOverlay>(Search::IncludeInactive);
+    std::erase_if(own, [](const CameraOverlay* overlay) { return overlay->object().IsActiveInHierarchy(); });
     GetComponent<VirtualCamera>()->SetOrthographicSize(
-        cameraSystem->SizeToClear(middle, board.GetCellCenteredPositions(), Vec2(board.Grid()->cellSize), fitted));
+        cameraSystem->SizeToClear(middle, board.GetCellCenteredPositions(), Vec2(board.Grid()->cellSize), fitted, own));
 }
 
 }  // namespace VEXO::Castellune

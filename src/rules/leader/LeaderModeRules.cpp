@@ -10,6 +10,7 @@
 #include "engine/picking/Collider.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scenes/Scenes.h"
+#include "engine/tilemaps/Grid.h"
 #include "legacy/tweens/AnimationUtils.h"
 #include "presentation/cameras/CameraSystem.h"
 #include "presentation/highlights/BoardHighlight.h"
@@ -108,6 +109,7 @@ Routine LeaderModeRules::SetDown(Handle<Board> /*board*/, Handle<BoardRenderer> 
     playerPieceSystem->onPlayerValidatedPositionChanged.Remove(this);
     uiSwitchController.reset();
     m_BdHighlight->Reset();  // A launcher leaves the hero in view, where its hints would compete with the battle's.
+    cameraSystem->SetCellsToKeep({});
     co_await NextFrame{};
 }
 
@@ -229,6 +231,24 @@ void LeaderModeRules::OnPieceSwitched(BoardPiece& piece)
 void LeaderModeRules::ShowHeroHints()
 {
     m_BdHighlight->HighlightCells(selected, hilighthPlayer, IsInNoHintsArea(*selected));
+    KeepMovesInReach();
+}
+
+void LeaderModeRules::KeepMovesInReach()
+{
+    CameraSystem::Cells kept{.size = Vec2(myBoard->Grid()->cellSize)};
+    std::vector<const Board*> entered;
+    for (const Vec3i& cell : selected->ComputeMoves(*myBoard)) {
+        const Vec3 centre = myBoard->CellToWorldCentered(cell);
+        kept.centres.push_back(centre);
+        // Stepping onto another board starts what is played there, so the child sees all of it before choosing.
+        const Board* other = myBoard->GetContainer(centre, true);
+        if (other != nullptr && other != myBoard && std::ranges::count(entered, other) == 0) {
+            entered.push_back(other);
+            std::ranges::copy(other->GetCellCenteredPositions(), std::back_inserter(kept.centres));
+        }
+    }
+    cameraSystem->SetCellsToKeep(std::move(kept));
 }
 
 void LeaderModeRules::RefreshIAHint()

@@ -62,6 +62,8 @@ private:
     static Routine EnterSubBoard(Handle<BoardPiece> piece, Handle<Board> from, Handle<Board> to);
 
     void ShowHeroHints();
+    /// Tells the views that follow the hero which cells the child may tap next.
+    void KeepMovesInReach();
     void RefreshIAHint();
     bool IsInNoHintsArea(const BoardPiece& piece) const;
     static bool IsIA(const BoardPiece& piece);

@@ -19,14 +19,21 @@ protected:
     BattleFramingTest() : FramingTest(GetParam().screen) {}
 };
 
+// The battle's own button, which reaches further in than those of the play screen, shows only once the battle has
+// begun, after the framing.
 TEST_P(BattleFramingTest, KeepsEveryCellClearOfTheButtons)
 {
     LoadUnderPlayScreen(
         BoardYaml("Board", GetParam().cells,
                   "{ name: Cameras, children: [{ name: BattleCamera, components: { RigCamera: { enabled: false }, "
-                  "VirtualCamera: {}, BattleFraming: {} } }] }"));
+                  "VirtualCamera: {}, BattleFraming: {} } }] }, "
+                  "{ name: PlayerUI, template: ui/kit/Screen, active: false, components: { CameraOverlay: {} }, "
+                  "children: [{ name: GiveUp, template: ui/kit/IconButton, components: { RectTransform: "
+                  "{ anchor: Left, pivot: 0.5, position: [150, 0], size: 160 } } }] }"));
     Get<VirtualCamera>("Board/Cameras/BattleCamera").SetActive(true);
     RunSeconds(2.0F);  // The blend to the battle.
+    ObjectAt("Board/PlayerUI").SetActive(true);
+    RunFrames(2);
     ExpectEveryCellInReach(GetParam().cells);
 }
 

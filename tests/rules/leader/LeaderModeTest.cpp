@@ -6,6 +6,7 @@
 #include "board/pieces/BoardPieceSwitcher.h"
 #include "board/session/BoardController.h"
 #include "engine/content/Resources.h"
+#include "engine/graphics/Screen.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
@@ -15,6 +16,7 @@
 #include "rules/leader/LeaderHints.h"
 #include "rules/leader/LeaderModeRules.h"
 #include "shell/profiles/ProfileManager.h"
+#include "support/CellReach.h"
 #include "support/ShellTest.h"
 #include "ui/cards/CardView.h"
 #include "world/inventory/InventorySystem.h"
@@ -24,7 +26,8 @@
 namespace VEXO::Castellune {
 namespace {
 
-/// The game's own world-system scene and templates, on an island of six by four cells whose hero starts on (0, 0).
+/// The game's own world-system scene and templates, on an island of six (or `islandWidth`) by four cells whose hero
+/// starts on (0, 0).
 /// Objects are YAML maps in one line, each followed by a comma.
 class LeaderMode : public ShellTest {
 protected:
@@ -60,9 +63,9 @@ protected:
 
     void Play(const std::string& pieces = {}, const std::string& subBoards = {}, const std::string& overrides = {})
     {
-        chunk =
-            &LoadScene("parent: WorldSystem\nobjects: [{ template: cameras/Follow }, " +
-                       BoardYaml("Island", 0, 6, At(0, 0, "Hero", "hero/Hero") + pieces, subBoards, overrides) + "]");
+        chunk = &LoadScene(
+            "parent: WorldSystem\nobjects: [{ template: cameras/Follow }, " +
+            BoardYaml("Island", 0, islandWidth, At(0, 0, "Hero", "hero/Hero") + pieces, subBoards, overrides) + "]");
         island = &Get<Board>("Island");
         rules = &Get<LeaderModeRules>("Island/Rulers");
         hero = rules->Selected();
@@ -95,6 +98,7 @@ protected:
             GetResources().Load<Item>("inventory/items/" + item));
     }
 
+    int islandWidth = 6;
     Handle<Scene> chunk;
     Handle<Board> island;
     Handle<LeaderModeRules> rules;
@@ -357,6 +361,32 @@ TEST_F(LeaderMode, FadesWithoutADurationEndClear)
         StartRoutine(fade);
         EXPECT_EQ(black.GetColor().a, 0.0F);
     }
+}
+
+// A rook's line runs under a button at the side of the screen, and on a narrow screen beyond the view at rest.
+TEST_F(LeaderMode, KeepsEveryMoveOfTheHeroInReach)
+{
+    const Vec2i before{Screen::Width(), Screen::Height()};
+    islandWidth = 7;
+    Play({}, {},
+         "{ name: Buttons, template: ui/kit/Screen, components: { CameraOverlay: {} }, children: [{ template: "
+         "ui/kit/IconButton, components: { RectTransform: { anchor: Right, pivot: 0.5, position: [-80, 0], size: 120 "
+         "} } }] }");
+    Become("r");
+    for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2340, 1080)}) {
+        Screen::SetSize(size);
+        for (const int x : {6, 0}) {
+            Move(x, 0);
+            RunSeconds(3.0F);  // The view catches up with the hero.
+            for (const Vec3i& cell : hero->ComputeMoves(*island)) {
+                if (const auto cover = CoverOfCell(Vec2(cell))) {
+                    ADD_FAILURE() << fmt::format("at {}x{}, from {}, 0, {} covers the move to {}, {}", size.x, size.y,
+                                                 x, *cover, cell.x, cell.y);
+                }
+            }
+        }
+    }
+    Screen::SetSize(before);
 }
 
 TEST_F(LeaderMode, HintButtonShowsAndTellsItsState)

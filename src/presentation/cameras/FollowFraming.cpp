@@ -1,0 +1,44 @@
+#include "presentation/cameras/FollowFraming.h"
+
+#include <cmath>
+
+#include "core/objects/IDependencies.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/rig/RigCamera.h"
+#include "engine/runtime/Time.h"
+#include "presentation/cameras/CameraSystem.h"
+
+namespace VEXO::Castellune {
+
+void FollowFraming::Describe(TypeBuilder<FollowFraming>& type)
+{
+    type.Base<Component>()
+        .Inject(&FollowFraming::cameraSystem)
+        .Field("widestGrowth", &FollowFraming::widestGrowth)
+        .Field("damping", &FollowFraming::damping);
+}
+
+void FollowFraming::OnCreated()
+{
+    rigCamera = GetComponent<RigCamera>();
+    RequireLink(rigCamera, "no rig camera found in ", *this);
+    ownSize = rigCamera->orthographicSize;
+}
+
+void FollowFraming::OnUpdate()
+{
+    constexpr float LeftAfterDamping = 0.01F;
+
+    // Without a body the view stays put, as a camera that has been fixed does.
+    const auto* body = GetComponent<FramingBody>();
+    if (body == nullptr || !rigCamera->follow) {
+        return;
+    }
+    // Measured from where the view will come to rest, so that the goal holds while the view catches up with the hero.
+    const CameraSystem::Cells& kept = cameraSystem->CellsToKeep();
+    const float needed = cameraSystem->SizeToClear(body->Rest(*rigCamera), kept.centres, kept.size, ownSize);
+    const float left = damping > 0.0F ? std::pow(LeftAfterDamping, Time::Delta() / damping) : 0.0F;
+    rigCamera->orthographicSize = Lerp(std::min(needed, ownSize * widestGrowth), rigCamera->orthographicSize, left);
+}
+
+}  // namespace VEXO::Castellune

@@ -1,0 +1,35 @@
+// Keeps what the child may tap next within reach of a view that follows the hero.
+#pragma once
+
+#include "core/Engine.h"
+
+namespace engine {
+class RigCamera;
+}
+
+namespace VEXO::Castellune {
+
+class CameraSystem;
+
+/// Widens the follow view on its object, within a bound, until the cells that the camera system keeps lie on the
+/// screen and clear of its buttons, and narrows it again when they allow. It eases as calmly as the view follows the
+/// hero, and has a new goal only when what is kept changes, which is once a turn.
+class FollowFraming final : public Component {
+public:
+    static void Describe(TypeBuilder<FollowFraming>& type);
+
+private:
+    void OnCreated() override;
+    void OnUpdate() override;
+
+    Handle<CameraSystem> cameraSystem;
+    Handle<RigCamera> rigCamera;
+    /// How many times the content's size the view may grow to. Beyond that, the child steps nearer first.
+    float widestGrowth = 1.35F;
+    /// Seconds in which the view makes up all but a hundredth of its way, as the body that moves it does.
+    float damping = 1.2F;
+
+    float ownSize = 0.0F;
+};
+
+}  // namespace VEXO::Castellune
