@@ -65,8 +65,10 @@ PieceMoves GetOperationalPiece(IBoard& board, std::string_view team, int depth)
 
 PieceList PieceWillBeUnderAttack(BoardPiece& piece, Vec3i nextCell, IBoard& board, const BoardPiece& watched, int depth)
 {
+    // Returned by name: returning the reference that the other form gives back would copy the list.
     PieceList result;
-    return PieceWillBeUnderAttack(piece, nextCell, board, watched, depth, result);
+    PieceWillBeUnderAttack(piece, nextCell, board, watched, depth, result);
+    return result;
 }
 
 PieceList& PieceWillBeUnderAttack(BoardPiece& piece, Vec3i nextCell, IBoard& board, const BoardPiece& watched,

@@ -96,20 +96,20 @@ SimulatedPieces PieceIsUnderAttack(const IBoardPiece& piece, IBoard& board, int 
 SimulatedPieces PieceWillBeUnderAttack(IBoardPiece& piece, Vec3i nextCell, IBoard& board, const IBoardPiece& watched,
                                        int depth)
 {
-    SimulatedPieces result;
-    return PieceWillBeUnderAttack(piece, nextCell, board, watched, depth, result);
-}
-
-SimulatedPieces& PieceWillBeUnderAttack(IBoardPiece& piece, Vec3i nextCell, IBoard& board, const IBoardPiece& watched,
-                                        int depth, SimulatedPieces& result)
-{
     if (piece.Type() == nullptr) {
-        return result;
+        return {};
     }
     BoardSimulator after(&board);
     after.RemovePieceBase(FindPrey(piece, after, nextCell));
     const TrialMove trial(piece, nextCell);
-    std::ranges::copy(EnemiesReaching(watched.Cell(), piece, after, depth), std::back_inserter(result));
+    return EnemiesReaching(watched.Cell(), piece, after, depth);
+}
+
+// The move checks ask the form above once for every candidate cell, so that one returns the list it builds as it is.
+SimulatedPieces& PieceWillBeUnderAttack(IBoardPiece& piece, Vec3i nextCell, IBoard& board, const IBoardPiece& watched,
+                                        int depth, SimulatedPieces& result)
+{
+    std::ranges::move(PieceWillBeUnderAttack(piece, nextCell, board, watched, depth), std::back_inserter(result));
     return result;
 }
 
