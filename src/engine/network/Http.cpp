@@ -116,11 +116,16 @@ private:
 
 }  // namespace
 
-std::string EscapeFormText(std::string_view text)
+std::string EscapeUrlText(std::string_view text)
 {
     const std::unique_ptr<char, void (*)(void*)> escaped(
         curl_easy_escape(nullptr, std::string(text).c_str(), static_cast<int>(text.size())), curl_free);
-    return ReplaceAll(escaped.get(), "%20", "+");
+    return escaped.get();
+}
+
+std::string EscapeFormText(std::string_view text)
+{
+    return ReplaceAll(EscapeUrlText(text), "%20", "+");
 }
 
 HttpRequest HttpRequest::Get(std::string url)

@@ -15,6 +15,8 @@ namespace engine {
 /// Names and values, in order: the fields of a form, or the headers of a reply.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
+/// Percent-escapes every byte of a text but the unreserved ones, a space included, as a part of an address wants.
+std::string EscapeUrlText(std::string_view text);
 /// Percent-escapes a text as form data does, with "+" for a space.
 std::string EscapeFormText(std::string_view text);
 

@@ -147,7 +147,7 @@ void Device::OpenFile(const std::filesystem::path& file)
         return;
     }
     // Every byte but the unreserved ones and the separators is escaped, so that no name can add a query or a host.
-    Open("file://" + ReplaceAll(ReplaceAll(EscapeFormText(file.string()), "+", "%20"), "%2F", "/"));
+    Open("file://" + ReplaceAll(EscapeUrlText(file.string()), "%2F", "/"));
 }
 
 void Device::Open(const std::string& url)
