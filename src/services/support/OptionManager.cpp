@@ -79,5 +79,6 @@ void OptionManager::SendReportIDbyMail(const std::string& body) const
 
 std::string OptionManager::MyEscapeURL(std::string_view text)
 {
-    return ReplaceAll(EscapeFormText(text), "+", "%20");
+    // Form text with its spaces as "%20" rather than "+": a plain percent-escape.
+    return EscapeUrlText(text);
 }
