@@ -98,6 +98,10 @@ void CameraSystem::RemoveOverlay(CameraOverlay& overlay)
 float CameraSystem::SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size,
                                 std::span<CameraOverlay* const> hidden) const
 {
+    // A view that follows the hero asks every frame, also through a battle, when it keeps nothing.
+    if (cellCentres.empty()) {
+        return size;
+    }
     std::vector<Rect> covers = Beyond();
     for (const Handle<CameraOverlay>& overlay : overlays) {
         std::ranges::copy(overlay->Covers(), std::back_inserter(covers));

@@ -13,7 +13,8 @@ class CameraSystem;
 
 /// Widens the follow view on its object, within a bound, until the cells that the camera system keeps lie on the
 /// screen and clear of its buttons, and narrows it again when they allow. It eases as calmly as the view follows the
-/// hero, and has a new goal only when what is kept changes, which is once a turn.
+/// hero. The goal is measured again every frame, since the place where the view comes to rest moves as the hero walks,
+/// and the buttons as the screen lays them out; it holds while the view catches up with a hero who stands still.
 class FollowFraming final : public Component {
 public:
     static void Describe(TypeBuilder<FollowFraming>& type);
