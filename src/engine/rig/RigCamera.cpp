@@ -40,6 +40,12 @@ void RigCamera::OnDisabled()
     std::erase(GetService<EnabledCameras>().list, Handle(this));
 }
 
+float DampedShareLeft(float damping)
+{
+    constexpr float LeftAfterDamping = 0.01F;
+    return damping > 0.0F ? std::pow(LeftAfterDamping, Time::Delta() / damping) : 0.0F;
+}
+
 void FramingBody::Describe(TypeBuilder<FramingBody>& type)
 {
     type.Base<Component>()
@@ -51,8 +57,6 @@ void FramingBody::Describe(TypeBuilder<FramingBody>& type)
 
 void FramingBody::Frame(const RigCamera& camera, bool damped)
 {
-    constexpr float LeftAfterDamping = 0.01F;
-
     const bool hadTarget = std::exchange(framed, camera.follow) != nullptr;
     if (!framed) {
         return;
@@ -61,8 +65,7 @@ void FramingBody::Frame(const RigCamera& camera, bool damped)
     const Vec2 target = Vec2(framed->Position()) + offset;
     Vec2 centre = Confined(target, camera.orthographicSize);
     if (damped && hadTarget) {
-        centre = Lerp(Goal(target, camera.orthographicSize), Vec2(position),
-                      damping > 0.0F ? std::pow(LeftAfterDamping, Time::Delta() / damping) : 0.0F);
+        centre = Lerp(Goal(target, camera.orthographicSize), Vec2(position), DampedShareLeft(damping));
     }
     transform().SetPosition({centre, position.z});
 }

@@ -9,6 +9,10 @@ namespace engine {
 
 class Collider2D;
 
+/// What is left of the way to a goal after this frame, for an easing that makes up all but a hundredth of it in
+/// `damping` seconds; 0, straight there, for no damping.
+float DampedShareLeft(float damping);
+
 /// A place to look from, which is its object's, and a lens. It is on offer while it is enabled.
 class RigCamera final : public Component {
 public:

@@ -1,11 +1,8 @@
 #include "presentation/cameras/FollowFraming.h"
 
-#include <cmath>
-
 #include "core/objects/IDependencies.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/rig/RigCamera.h"
-#include "engine/runtime/Time.h"
 #include "presentation/cameras/CameraSystem.h"
 
 namespace VEXO::Castellune {
@@ -27,8 +24,6 @@ void FollowFraming::OnCreated()
 
 void FollowFraming::OnUpdate()
 {
-    constexpr float LeftAfterDamping = 0.01F;
-
     // Without a body the view stays put, as a camera that has been fixed does.
     const auto* body = GetComponent<FramingBody>();
     if (body == nullptr || !rigCamera->follow) {
@@ -37,8 +32,8 @@ void FollowFraming::OnUpdate()
     // Measured from where the view will come to rest, so that the goal holds while the view catches up with the hero.
     const CameraSystem::Cells& kept = cameraSystem->CellsToKeep();
     const float needed = cameraSystem->SizeToClear(body->Rest(*rigCamera), kept.centres, kept.size, ownSize);
-    const float left = damping > 0.0F ? std::pow(LeftAfterDamping, Time::Delta() / damping) : 0.0F;
-    rigCamera->orthographicSize = Lerp(std::min(needed, ownSize * widestGrowth), rigCamera->orthographicSize, left);
+    rigCamera->orthographicSize =
+        Lerp(std::min(needed, ownSize * widestGrowth), rigCamera->orthographicSize, DampedShareLeft(damping));
 }
 
 }  // namespace VEXO::Castellune
