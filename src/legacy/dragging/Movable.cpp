@@ -47,9 +47,9 @@ void Movable::OnBeginDrag(const PointerEvent& event)
         return;
     }
     const Vec3 position = transform().Position();
-    beginPosition = PointerInWorld(event);
-    toTransform = dragPivotRelative ? position - beginPosition : Vec3();
-    beginPosition += toTransform;
+    const Vec3 pointer = PointerInWorld(event);
+    toTransform = dragPivotRelative ? position - pointer : Vec3();
+    beginPosition = pointer + toTransform;
     targetPosition = virtualPosition = position;
     const bool isCaughtOnItsWayBack = dragResetToOrigin && targetting;
     const bool keepsFirstOrigin = dragResetToFirstOrigin && !firstMove;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -13,14 +12,6 @@ public:
     using Entry = std::pair<std::string, std::string>;
     using value_type = Entry;
     using const_iterator = std::vector<Entry>::const_iterator;
-
-    TextTable() = default;
-    TextTable(std::initializer_list<Entry> entries)
-    {
-        for (const auto& [key, text] : entries) {
-            Add(key, text);
-        }
-    }
 
     /// False, with the first text kept, for a key that is there already.
     bool Add(const std::string& key, std::string text)
@@ -43,9 +34,6 @@ public:
     std::size_t size() const { return entries.size(); }
     const_iterator begin() const { return entries.begin(); }
     const_iterator end() const { return entries.end(); }
-
-    /// Two tables are equal when they hold the same entries in the same order.
-    friend bool operator==(const TextTable& left, const TextTable& right) { return left.entries == right.entries; }
 
 private:
     std::vector<Entry> entries;
