@@ -102,8 +102,13 @@ void MultiTouchMgr::End(const Touch& touch)
     m_CurrentState = TouchState::ClickUp;
     if (Touchable* held = GetTouchableFromTouchID(touch.fingerId)) {
         m_CurrentTouchable = held;
-        m_DID[held] = NoFinger;
-        held->OnTouchUp();
+        // A touch that the device took away, as the game lost the focus, was no click.
+        if (touch.phase == TouchPhase::Canceled) {
+            LetGo(*held);
+        } else {
+            m_DID[held] = NoFinger;
+            held->OnTouchUp();
+        }
     }
 }
 

@@ -72,7 +72,7 @@ private:
     void End(const engine::Touch& touch);
     /// After a block, a finger that is no longer down was lifted while nobody listened.
     void LetGoOfLiftedFingers(const std::vector<engine::Touch>& touches);
-    /// Its finger was lifted unseen: it hears the end of its touch, but no click.
+    /// Its touch ended unseen, or was taken away: it hears the end of it, but no click.
     void LetGo(Touchable& touchable);
 
     TouchState m_CurrentState = TouchState::None;

@@ -38,8 +38,8 @@ public:
     void ForceDragToOn() { m_Draged = true; }
     /// No longer counts as held or dragged.
     void Stop();
-    /// Ends a touch whose lift went unseen, as input was blocked: it hears its up, and its drag end when it was
-    /// dragged, but it was no click.
+    /// Ends a touch that the player was not seen to end: its lift went unseen while input was blocked, or the device
+    /// took it away. It hears its up, and its drag end when it was dragged, but it was no click.
     void LetGo();
 
     /// The object that stands for this touchable: its own, unless it was given another.
@@ -161,7 +161,7 @@ protected:
     EventTch m_EvtTouchDownTch, m_EvtTouchUpTch, m_EvtTouchOverTch, m_EvtTouchExitTch, m_EvtClickedUpTch,
         m_EvtDraggedTch, m_EvtDraggedStartTch, m_EvtDraggedEndTch, m_EvtStaionnaryTch;
 
-    /// Whether the touch that ends now is a click: it never moved, and its lift was seen. An override of
+    /// Whether the touch that ends now is a click: it never moved, and the player was seen to lift it. An override of
     /// `OnTouchUp` asks before it calls the base.
     bool EndsInClick() const { return !m_Draged && !m_LiftUnseen; }
 

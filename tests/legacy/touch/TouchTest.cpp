@@ -168,6 +168,25 @@ TEST_F(LegacyTouch, ATouchLiftedWhileInputWasBlockedEndsWhenInputReturnsButIsNoC
     }
 }
 
+TEST_F(LegacyTouch, ATouchThatTheLossOfFocusEndsIsNoClick)
+{
+    for (const bool mouse : {false, true}) {
+        Restart();
+        GetDevice().isMobile = !mouse;
+        trace.clear();
+        LoadPair();
+        if (mouse) {
+            Mouse(true, At(0, 0));
+        } else {
+            Press(At(0, 0));
+        }
+        Heard();
+        GetInput().FeedFocusLost();
+        RunFrames(2);
+        EXPECT_EQ(Heard(), "a.up ") << "mouse: " << mouse;
+    }
+}
+
 TEST_F(LegacyTouch, TheMouseMovesBeyondTwoPixelsAndRestsAfterHalfASecond)
 {
     GetDevice().isMobile = false;
