@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/graphics/Camera.h"
 #include "engine/picking/Collider.h"
 #include "engine/platform/Device.h"
@@ -30,8 +32,14 @@ void MultiTouchMgr::Init()
 void MultiTouchMgr::ManualUpdate()
 {
     m_CurrentState = TouchState::None;
-    if (!m_BlockInput) {
-        for (const Touch& touch : m_CurrentCrtl->LTouch()) {
+    if (m_BlockInput) {
+        m_WasBlocked = true;
+    } else {
+        const std::vector<Touch> touches = m_CurrentCrtl->LTouch();
+        if (std::exchange(m_WasBlocked, false)) {
+            LetGoOfLiftedFingers(touches);
+        }
+        for (const Touch& touch : touches) {
             if (touch.phase == TouchPhase::Began) {
                 Begin(touch);
             } else if (touch.IsDown()) {
@@ -52,11 +60,9 @@ void MultiTouchMgr::Begin(const Touch& touch)
 {
     m_HasStartDraging = false;
     m_CurrentState = TouchState::ClickDown;
-    // The last touch with this number ended while input was blocked. Whatever it held only lets go: a press from
-    // before the block must not count as a click.
+    // The last touch with this number ended while input was blocked.
     if (Touchable* stale = GetTouchableFromTouchID(touch.fingerId)) {
-        m_DID[stale] = NoFinger;
-        stale->Stop();
+        LetGo(*stale);
     }
     if (Touchable* picked = GetTouchableAtPosition(touch.position.x, touch.position.y)) {
         m_CurrentTouchable = picked;
@@ -96,9 +102,37 @@ void MultiTouchMgr::End(const Touch& touch)
     m_CurrentState = TouchState::ClickUp;
     if (Touchable* held = GetTouchableFromTouchID(touch.fingerId)) {
         m_CurrentTouchable = held;
-        m_DID[held] = NoFinger;
-        held->OnTouchUp();
+        // A touch that the device took away, as the game lost the focus, was no click.
+        if (touch.phase == TouchPhase::Canceled) {
+            LetGo(*held);
+        } else {
+            m_DID[held] = NoFinger;
+            held->OnTouchUp();
+        }
     }
+}
+
+void MultiTouchMgr::LetGoOfLiftedFingers(const std::vector<Touch>& touches)
+{
+    std::vector<Handle<Touchable>> lifted;
+    for (const auto& [touchable, finger] : m_DID) {
+        const auto isDown = [finger](const Touch& touch) { return touch.fingerId == finger && touch.IsDown(); };
+        if (touchable && finger != NoFinger && std::ranges::none_of(touches, isDown)) {
+            lifted.push_back(touchable);
+        }
+    }
+    // What a touchable does as it is let go may change the map.
+    for (const Handle<Touchable>& touchable : lifted) {
+        if (touchable && GetTouchableID(*touchable) != NoFinger) {
+            LetGo(*touchable);
+        }
+    }
+}
+
+void MultiTouchMgr::LetGo(Touchable& touchable)
+{
+    m_DID[&touchable] = NoFinger;
+    touchable.LetGo();
 }
 
 void MultiTouchMgr::Register(Touchable& touchable)

@@ -70,9 +70,15 @@ private:
     void Begin(const engine::Touch& touch);
     void Continue(const engine::Touch& touch);
     void End(const engine::Touch& touch);
+    /// After a block, a finger that is no longer down was lifted while nobody listened.
+    void LetGoOfLiftedFingers(const std::vector<engine::Touch>& touches);
+    /// Its touch ended unseen, or was taken away: it hears the end of it, but no click.
+    void LetGo(Touchable& touchable);
 
     TouchState m_CurrentState = TouchState::None;
     bool m_HasStartDraging = false;
+    /// Input has been blocked since touches were last handled.
+    bool m_WasBlocked = false;
     engine::Handle<Touchable> m_CurrentTouchable;
     engine::Handle<Touchable> m_FocusedTouchable;
     /// Every registered touchable, with the finger that holds it.

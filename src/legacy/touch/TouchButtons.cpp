@@ -22,10 +22,10 @@ void BT_Event::OnTouchDown()
 
 void BT_Event::OnTouchUp()
 {
-    const bool wasDragged = m_Draged;
+    const bool clicked = EndsInClick();
     Touchable::OnTouchUp();
     m_EvtUp.Raise();
-    if (!wasDragged) {
+    if (clicked) {
         m_EvtClicked.Raise();
     }
 }

@@ -17,7 +17,7 @@ public:
     EventVoid m_EvtUp;
     /// In every frame in which the finger stays on the button.
     EventVoid m_Evt;
-    /// After `m_EvtUp`, unless the touch was a drag.
+    /// After `m_EvtUp`, unless the touch was a drag, or the player was not seen to lift it.
     EventVoid m_EvtClicked;
 };
 

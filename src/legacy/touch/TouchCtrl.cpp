@@ -56,6 +56,7 @@ std::vector<Touch> MouseTouchCtrl::LTouch()
     } else if (m_IsHold || button.wentUp) {
         // Also when the button went up in a frame in which nobody asked.
         m_IsHold = false;
+        phase = GetInput().LostFocus() ? TouchPhase::Canceled : TouchPhase::Ended;
     } else {
         return {};
     }

@@ -51,11 +51,19 @@ void Touchable::Stop()
 {
     m_IsHold = false;
     m_Draged = false;
+    m_LiftUnseen = false;
+}
+
+void Touchable::LetGo()
+{
+    m_LiftUnseen = true;
+    OnTouchUp();
 }
 
 void Touchable::OnTouchDown()
 {
     m_Draged = false;
+    m_LiftUnseen = false;
     Raise(m_TouchDown, m_TouchDownTch, m_EvtTouchDown, m_EvtTouchDownTch, m_DTouchDown);
 }
 
@@ -64,7 +72,7 @@ void Touchable::OnTouchUp()
     Raise(m_TouchUp, m_TouchUpTch, m_EvtTouchUp, m_EvtTouchUpTch, m_DTouchUp);
     if (m_Draged) {
         Raise(m_DraggedEnd, m_DraggedEndTch, m_EvtDraggedEnd, m_EvtDraggedEndTch, m_DDraggedEnd);
-    } else {
+    } else if (EndsInClick()) {
         Raise(m_ClickedUp, m_ClickedUpTch, m_EvtClickedUp, m_EvtClickedUpTch, m_DClickedUp);
     }
     Stop();

@@ -38,6 +38,9 @@ public:
     void ForceDragToOn() { m_Draged = true; }
     /// No longer counts as held or dragged.
     void Stop();
+    /// Ends a touch that the player was not seen to end: its lift went unseen while input was blocked, or the device
+    /// took it away. It hears its up, and its drag end when it was dragged, but it was no click.
+    void LetGo();
 
     /// The object that stands for this touchable: its own, unless it was given another.
     engine::SceneObject& GetRoot() const { return m_Root ? *m_Root : object(); }
@@ -158,6 +161,10 @@ protected:
     EventTch m_EvtTouchDownTch, m_EvtTouchUpTch, m_EvtTouchOverTch, m_EvtTouchExitTch, m_EvtClickedUpTch,
         m_EvtDraggedTch, m_EvtDraggedStartTch, m_EvtDraggedEndTch, m_EvtStaionnaryTch;
 
+    /// Whether the touch that ends now is a click: it never moved, and the player was seen to lift it. An override of
+    /// `OnTouchUp` asks before it calls the base.
+    bool EndsInClick() const { return !m_Draged && !m_LiftUnseen; }
+
     bool m_Draged = false;
     engine::Handle<MultiTouchMgr> m_TouchMgr;
     engine::Vec3 m_DragStartPos;
@@ -185,4 +192,5 @@ private:
     engine::Handle<engine::SceneObject> m_Root;
     bool m_IsHoldLast = false;
     bool m_IsTouchedUp = false;
+    bool m_LiftUnseen = false;
 };

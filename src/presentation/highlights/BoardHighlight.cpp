@@ -1,5 +1,7 @@
 #include "presentation/highlights/BoardHighlight.h"
 
+#include <algorithm>
+
 #include "board/model/Board.h"
 #include "board/pieces/BoardPiece.h"
 #include "engine/objects/Instantiate.h"
@@ -37,7 +39,7 @@ void BoardHighlight::HighlightCells(BoardPiece* piece, BoardHighlighter* config,
 {
     const std::vector<BoardHilightInfo> records = Handle(config)->ComputeCells(*Handle(piece), *board, hideFreeCells);
     ClearPiece(piece);
-    Cells& shown = boardPieces[piece];
+    Cells& shown = boardPieces.emplace_back(piece).cells;
     const Cells cells = CreateCells(records);
     for (std::size_t index = 0; index < cells.size(); ++index) {
         BoardSpriteRenderer& cell = *cells[index];
@@ -94,11 +96,13 @@ void BoardHighlight::ClearPiece(BoardPiece* piece)
 
 void BoardHighlight::Release(const Handle<BoardPiece>& piece)
 {
-    auto entry = boardPieces.extract(piece);
-    if (entry.empty()) {
+    const auto entry = std::ranges::find(boardPieces, piece, &Shown::piece);
+    if (entry == boardPieces.end()) {
         return;
     }
-    for (BoardSpriteRenderer* cell : entry.mapped()) {
+    const Cells cells = std::move(entry->cells);
+    boardPieces.erase(entry);
+    for (BoardSpriteRenderer* cell : cells) {
         if (cell == nullptr) {
             continue;
         }
@@ -112,7 +116,11 @@ void BoardHighlight::Release(const Handle<BoardPiece>& piece)
 
 void BoardHighlight::ClearPieces(const std::function<bool(BoardPiece&)>& predicate)
 {
-    for (const auto& [piece, cells] : decltype(boardPieces)(boardPieces)) {
+    std::vector<Handle<BoardPiece>> pieces;
+    for (const Shown& shown : boardPieces) {
+        pieces.push_back(shown.piece);
+    }
+    for (const Handle<BoardPiece>& piece : pieces) {
         if (!piece || predicate(*piece)) {
             Release(piece);
         }
@@ -126,15 +134,15 @@ void BoardHighlight::Reset()
 
 std::vector<Handle<BoardSpriteRenderer>> BoardHighlight::CellsOf(BoardPiece* piece) const
 {
-    const auto found = boardPieces.find(piece);
-    return found != boardPieces.end() ? found->second : Cells();
+    const auto found = std::ranges::find(boardPieces, Handle(piece), &Shown::piece);
+    return found != boardPieces.end() ? found->cells : Cells();
 }
 
 int BoardHighlight::ShownCellCount() const
 {
     int count = 0;
-    for (const auto& [piece, cells] : boardPieces) {
-        count += static_cast<int>(cells.size());
+    for (const Shown& shown : boardPieces) {
+        count += static_cast<int>(shown.cells.size());
     }
     return count;
 }

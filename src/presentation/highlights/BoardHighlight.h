@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "presentation/highlights/BoardHighlighter.h"
 
@@ -38,7 +39,13 @@ private:
     BoardSpriteRenderer& CreateCell(const BoardHilightInfo& record);
     void Release(const Handle<BoardPiece>& piece);
 
-    std::map<Handle<BoardPiece>, Cells> boardPieces;
+    struct Shown {
+        Handle<BoardPiece> piece;
+        Cells cells;
+    };
+
+    /// In the order in which the pieces were highlighted, which is the order in which they are cleared.
+    std::vector<Shown> boardPieces;
     std::deque<Handle<BoardSpriteRenderer>> pool;
     Handle<SceneObject> m_RootCells;
     Handle<BoardSpriteRenderer> m_SpriteRendererTemplate;

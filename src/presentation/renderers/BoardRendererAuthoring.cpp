@@ -18,10 +18,12 @@ void BoardRenderer::ReorderLayers()
     std::erase(layerRenderers, nullptr);
     std::ranges::stable_sort(layerRenderers, {},
                              [](BoardLayerRenderer* entry) { return Handle(entry->Layer())->sortingOrder; });
-    int index = 0;
-    for (const BoardLayerRenderer* layerRenderer : layerRenderers) {
-        if (layerRenderer->object().Parent() == &layerContainer->object()) {
-            layerRenderer->object().SetSiblingIndex(index++);
+    // The index counts the layers of sub-boards that the list holds too, and a hidden layer, which it lacks, is
+    // left where the others' indices put it.
+    for (std::size_t index = 0; index < layerRenderers.size(); ++index) {
+        SceneObject& layerObject = layerRenderers[index]->object();
+        if (layerObject.Parent() == &layerContainer->object()) {
+            layerObject.SetSiblingIndex(static_cast<int>(index));
         }
     }
 }

@@ -191,6 +191,31 @@ TEST_F(Dragging, ASupplyHandsOutACopyThatIsDroppedBeforeItVanishes)
     EXPECT_FALSE(copy);
 }
 
+TEST_F(Dragging, WhatWasLiftedWhileInputWasBlockedIsPutDownWhenItReturns)
+{
+    LoadCrate("m_Z: -2", R"(
+  - name: Supply
+    position: [-3, 0]
+    components: { BoxCollider: {}, Dragable: {}, TouchClone: { m_Tch: ., m_AutoDestroy: true } })");
+    Handle<SceneObject> copy;
+    Get<TouchClone>("Supply").m_OnCloned.Add(nullptr, [&copy](SceneObject& made) { copy = &made; });
+    Press(At(1, 1), 0);
+    Press(At(-3, 0), 1);
+    MoveTo(At(1.2F, 1), 0);
+    MoveTo(At(-2.8F, 0), 1);
+    RunFrames();
+    ASSERT_EQ(Crate().z, -2);
+    ASSERT_TRUE(copy);
+
+    manager->m_BlockInput = true;
+    Release(At(1.2F, 1), 0);
+    Release(At(-2.8F, 0), 1);
+    manager->m_BlockInput = false;
+    RunFrames();
+    EXPECT_EQ(Crate().z, 0);
+    EXPECT_FALSE(copy);
+}
+
 class Moving : public TouchSceneTest {
 protected:
     Movable& LoadKite(const std::string& settings)

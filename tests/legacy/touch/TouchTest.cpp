@@ -123,24 +123,67 @@ TEST_F(LegacyTouch, ABoxHidesWhatIsFlatUnlessItsLayerIsIgnored)
     EXPECT_EQ(Heard(), "");
 }
 
-TEST_F(LegacyTouch, ATouchThatEndedWhileInputWasBlockedIsLetGoSilentlyByTheNext)
+TEST_F(LegacyTouch, ATouchLiftedWhileInputWasBlockedEndsWhenInputReturnsButIsNoClick)
 {
-    LoadPair();
-    const auto& a = Get<Touchable>("a");
-    for (const bool dragged : {false, true}) {
-        Press(At(0, 0));
-        MoveTo(At(dragged ? 0.2F : 0.0F, 0));
+    const struct {
+        const char* why;
+        bool mouse;
+        bool dragged;
+        bool pressWithTheInput;
+    } cases[] = {
+        {"a finger that stayed put", false, false, false},
+        {"a finger that dragged", false, true, false},
+        {"a finger that dragged, and the next press comes with the input", false, true, true},
+        {"the mouse that stayed put", true, false, false},
+        {"the mouse that dragged", true, true, false},
+        {"the mouse that stayed put, and the next press comes with the input", true, false, true},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        GetDevice().isMobile = !c.mouse;
+        trace.clear();
+        LoadPair();
+        const auto down = [&](Vec2 point) { c.mouse ? Mouse(true, point) : Press(point); };
+        const auto up = [&](Vec2 point) { c.mouse ? Mouse(false, point) : Release(point); };
+        const auto& a = Get<Touchable>("a");
+        down(At(0, 0));
+        const Vec2 to = At(c.dragged ? 0.2F : 0.0F, 0);
+        c.mouse ? MouseTo(to) : MoveTo(to);
         Heard();
         manager->m_BlockInput = true;
-        Release(At(0.2F, 0));
-        EXPECT_EQ(manager->CurrentTouchable(), nullptr);
-        EXPECT_EQ(Heard(), "");
+        up(to);
+        RunFrames(2);
+        EXPECT_EQ(manager->CurrentTouchable(), nullptr) << c.why;
+        EXPECT_EQ(Heard(), "") << c.why;
 
         manager->m_BlockInput = false;
-        TapAt(At(3, 0));
-        EXPECT_EQ(Heard(), "b.down b.up click ") << "a pressed before the block, dragged: " << dragged;
-        EXPECT_FALSE(a.IsHold() || a.IsDraged());
-        EXPECT_EQ(manager->GetTouchableID(a), MultiTouchMgr::NoFinger);
+        if (!c.pressWithTheInput) {
+            RunFrames();
+        }
+        down(At(3, 0));
+        up(At(3, 0));
+        EXPECT_EQ(Heard(), c.dragged ? "a.up end b.down b.up click " : "a.up b.down b.up click ") << c.why;
+        EXPECT_FALSE(a.IsHold() || a.IsDraged()) << c.why;
+        EXPECT_EQ(manager->GetTouchableID(a), MultiTouchMgr::NoFinger) << c.why;
+    }
+}
+
+TEST_F(LegacyTouch, ATouchThatTheLossOfFocusEndsIsNoClick)
+{
+    for (const bool mouse : {false, true}) {
+        Restart();
+        GetDevice().isMobile = !mouse;
+        trace.clear();
+        LoadPair();
+        if (mouse) {
+            Mouse(true, At(0, 0));
+        } else {
+            Press(At(0, 0));
+        }
+        Heard();
+        GetInput().FeedFocusLost();
+        RunFrames(2);
+        EXPECT_EQ(Heard(), "a.up ") << "mouse: " << mouse;
     }
 }
 
@@ -230,11 +273,17 @@ TEST_F(LegacyTouch, ButtonsCallWhatContentBinds)
     MoveTo(At(0.2F, 0));
     Release(At(0.2F, 0));
     EXPECT_EQ(tally.total, 12) << "a drag is no click";
+    Press(At(0, 0));
+    manager->m_BlockInput = true;
+    Release(At(0, 0));
+    manager->m_BlockInput = false;
+    RunFrames();
+    EXPECT_EQ(tally.total, 13) << "nor is a press that was lifted while input was blocked";
 
     Press(At(2, 0));
     RunFrames(2);
     Release(At(2, 0));
-    EXPECT_EQ(tally.total, 212);
+    EXPECT_EQ(tally.total, 213);
     Press(At(4, 0));
     EXPECT_EQ(tally.language, TextMgr::Language::Danish);
 }

@@ -108,6 +108,35 @@ TEST_F(Hints, CellsAreSharedOutFromOnePool)
     EXPECT_TRUE(Get<BoardRenderer>("Board").GetObjectRenderers("Hints").empty());
 }
 
+TEST_F(Hints, PiecesAreClearedInTheOrderInWhichTheyWereHighlighted)
+{
+    for (const bool meFirst : {true, false}) {
+        Restart();
+        LoadPieces({0, 0, 4, 1}, PieceYaml("Me", "King", {0, 0}) + PieceYaml("Foe", "Rook", {3, 0}, "white"));
+        auto& highlight = Get<BoardHighlight>("Board");
+        BoardPiece* first = &Named<BoardPiece>(meFirst ? "Me" : "Foe");
+        BoardPiece* second = &Named<BoardPiece>(meFirst ? "Foe" : "Me");
+        const auto showBoth = [&] {
+            highlight.HighlightCells(first, Style("Player"), false);
+            highlight.HighlightCells(second, Style("Player"), false);
+        };
+        showBoth();
+        std::string visited;
+        highlight.ClearPieces([&visited](BoardPiece& piece) {
+            visited += piece.object().name + " ";
+            return true;
+        });
+        EXPECT_EQ(visited, meFirst ? "Me Foe " : "Foe Me ");
+
+        showBoth();
+        const Handle<BoardSpriteRenderer> firstsCell = highlight.CellsOf(first).front();
+        highlight.Reset();
+        highlight.HighlightCells(second, Style("Player"), false);
+        EXPECT_EQ(highlight.CellsOf(second).front(), firstsCell)
+            << "the first piece's cells went back to the pool first";
+    }
+}
+
 TEST_F(Hints, ACellThatBlinkedHoldsStillWhenItIsUsedAgain)
 {
     LoadPieces({0, 0, 2, 1}, PieceYaml("Me", "King", {0, 0}) + PieceYaml("Foe", "Rook", {1, 0}, "white"));

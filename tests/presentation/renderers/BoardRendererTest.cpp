@@ -131,6 +131,26 @@ TEST_F(BoardDrawing, ALayerAddedLaterTakesItsPlaceAndGivesTheBoardItsCollider)
     EXPECT_EQ(walls.object().ChildCount(), 0);
 }
 
+TEST_F(BoardDrawing, ReorderingGivesEachLayerItsIndexInTheListThatHoldsTheSubBoards)
+{
+    BoardRenderer& renderer = *LoadWithIslet().Renderer();
+    renderer.GetLayerRenderer("Water")->SetVisible(false);
+    renderer.RefreshLayers();
+    renderer.ReorderLayers();
+    const auto& list = renderer.LayerRenderers();
+    ASSERT_EQ(list.size(), 29U);
+    EXPECT_EQ(list[0], Named<BoardRenderer>("Islet").GetLayerRenderer("Water"));
+    EXPECT_EQ(list[1], renderer.GetLayerRenderer("Foam"));
+
+    std::vector<std::string> children;
+    for (int index = 0; index < ObjectAt("Board/Layers").ChildCount(); ++index) {
+        children.push_back(ObjectAt("Board/Layers").Child(index).name);
+    }
+    EXPECT_THAT(children,
+                testing::ElementsAre("Water", "Foam", "Cliff", "Ground", "Rim", "Paths", "GroundOver", "Navigation",
+                                     "Hints", "Obstacles", "Beacons", "Scenery", "Pieces", "HintsOver", "Effects"));
+}
+
 TEST_F(BoardDrawing, TheNavigationLayerIsUnseenButStaysAwake)
 {
     Board& board = LoadWithIslet();
