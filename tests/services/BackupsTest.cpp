@@ -49,6 +49,12 @@ TEST_F(Backups, HoldEachPresentKeyOnceAndReadBackTheSame)
     EXPECT_EQ(backups.front().TimeStamp(), dumped.TimeStamp());
 }
 
+TEST_F(Backups, OfTheWholeStoreHoldTheRecordsThatItsIndexOfKeysLost)
+{
+    StoreUnlisted("lost", "2");
+    EXPECT_THAT(dumper.DumpData("All").Data(), testing::Contains(Pair("lost", "2")));
+}
+
 TEST_F(Backups, RestoreOverOtherRecordsOrInsteadOfThem)
 {
     const DataDumped backup = dumper.DumpData("Mine", {"a"});

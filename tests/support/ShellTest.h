@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/content/Resources.h"
+#include "engine/storage/Preferences.h"
+#include "shell/storage/DataStorageInstaller.h"
 #include "support/EngineTest.h"
 
 class ShellTest : public EngineTest {
@@ -13,5 +15,11 @@ protected:
     static T& Resolve()
     {
         return engine::GetScenes().Persistent().GetContainer().Resolve<T>();
+    }
+
+    /// Stores a record as a damaged index of keys leaves it: there, but not listed.
+    static void StoreUnlisted(const std::string& key, const std::string& text)
+    {
+        engine::GetPreferences().Set(Resolve<VEXO::DataStorageInstaller::Settings>().dataStoragePrefix + key, text);
     }
 };

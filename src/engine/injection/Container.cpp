@@ -59,15 +59,18 @@ void Container::BindPerRequest(std::type_index type, std::function<std::unique_p
 
 void Container::CopyBindingsOf(Container& other)
 {
-    for (const auto& [type, binding] : std::vector(other.bindings.begin(), other.bindings.end())) {
-        if (bindings.contains(type)) {
+    for (const auto& [type, binding] : other.bindings) {
+        if (bindings.contains(type) || !other.Gives(type)) {
             continue;
         }
+        Container* lender = binding.lender ? binding.lender.get() : &other;
         if (binding.perRequest) {
             bindings[type] = binding;
-        } else if (Object* instance = other.TryResolve(type)) {
+        } else if (binding.instance) {
             // Not through `Bind`, which would have this container tick it too.
-            bindings[type] = {instance, nullptr};
+            bindings[type] = {binding.instance, nullptr};
+        } else if (lender != this) {
+            bindings[type] = {nullptr, nullptr, false, lender};
         }
     }
 }
@@ -88,10 +91,19 @@ Object& Container::Own(std::unique_ptr<Object> instance)
     return object;
 }
 
+bool Container::Gives(std::type_index type) const
+{
+    const auto found = bindings.find(type);
+    if (found == bindings.end()) {
+        return false;
+    }
+    const Binding& binding = found->second;
+    return binding.instance || binding.make || (binding.lender && binding.lender->Gives(type));
+}
+
 const Container* Container::Holder(std::type_index type) const
 {
-    if (const auto binding = bindings.find(type);
-        binding != bindings.end() && (binding->second.instance || binding->second.make)) {
+    if (Gives(type)) {
         return this;
     }
     return parent ? parent->Holder(type) : nullptr;
@@ -100,20 +112,25 @@ const Container* Container::Holder(std::type_index type) const
 Object* Container::TryResolve(std::type_index type)
 {
     auto* holder = const_cast<Container*>(Holder(type));
-    if (holder == nullptr) {
-        return nullptr;
+    return holder != nullptr ? holder->ResolveOwn(type) : nullptr;
+}
+
+Object* Container::ResolveOwn(std::type_index type)
+{
+    const Binding& binding = bindings[type];
+    if (binding.lender) {
+        return binding.lender->ResolveOwn(type);
     }
-    const Binding& binding = holder->bindings[type];
     if (binding.perRequest) {
-        return &holder->Own(binding.make());
+        return &Own(binding.make());
     }
     if (const auto make = binding.make) {
         // Bound before it is injected, so that two lazy services can ask for each other.
         std::unique_ptr<Object> made = make();
-        holder->Bind(type, *made);
-        holder->Own(std::move(made));
+        Bind(type, *made);
+        Own(std::move(made));
     }
-    return holder->bindings[type].instance;
+    return bindings[type].instance;
 }
 
 Object& Container::Resolve(const std::type_info& type, const Object* asker)

@@ -58,7 +58,8 @@ public:
     {
         bindings.erase(typeid(T));
     }
-    /// Binds here each type that another container binds itself and this one does not, to the same object. What is
+    /// Binds here each type that another container binds itself and this one does not, to the same object. Nothing is
+    /// made for it: a lazy service is still made by the other, when it is first asked for here or there. What is
     /// ticked stays ticked by the other alone.
     void CopyBindingsOf(Container& other);
     /// Removes this container's own binding of each type that another binds itself, but never its binding of itself.
@@ -97,10 +98,15 @@ private:
         Handle<Object> instance;
         std::function<std::unique_ptr<Object>()> make;
         bool perRequest = false;
+        /// The container whose own binding this one lends.
+        Handle<Container> lender;
     };
 
     Object& Own(std::unique_ptr<Object> instance);
+    /// Whether this container's own binding of the type gives an object.
+    bool Gives(std::type_index type) const;
     const Container* Holder(std::type_index type) const;
+    Object* ResolveOwn(std::type_index type);
     Object& Resolve(const std::type_info& type, const Object* asker);
     const std::type_info* Fill(Object& target);
 

@@ -124,7 +124,8 @@ DataDumped DataPersistenceDumper::DumpData(const std::string& backupName, const 
 {
     DataDumped::Records records;
     std::set<std::string> taken;
-    for (const std::string& key : keys.empty() ? dataPersistence->GetAllKeys() : keys) {
+    // The whole store is what it holds, also what a damaged index of keys no longer lists.
+    for (const std::string& key : keys.empty() ? dataPersistence->GetStoredKeys() : keys) {
         if (dataPersistence->HasKey(key) && taken.insert(key).second) {
             records.emplace_back(key, dataPersistence->GetString(key));
         }

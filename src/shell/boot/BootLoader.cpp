@@ -39,13 +39,25 @@ bool BootLoader::AddInstance(SceneObject& instance)
 
 void BootLoader::InstallBindings(Container& container)
 {
+    Boot(*container.GetScene());
+}
+
+void BootLoader::OnCreated()
+{
+    if (!booted) {
+        Boot(*object().GetScene());
+    }
+}
+
+void BootLoader::Boot(Scene& scene)
+{
+    booted = true;
     Destroy(&object());
     if (!m_PrefabToInstantiate || InstanceExist(*m_PrefabToInstantiate)) {
         return;
     }
     // Among the persistent scene's roots, the copy survives every load.
-    Scene& home = m_KeepAlive ? GetScenes().Persistent() : *container.GetScene();
-    AddInstance(InstantiateWithInstallers(*m_PrefabToInstantiate, home));
+    AddInstance(InstantiateWithInstallers(*m_PrefabToInstantiate, m_KeepAlive ? GetScenes().Persistent() : scene));
 }
 
 }  // namespace VEXO

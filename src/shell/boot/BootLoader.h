@@ -7,7 +7,8 @@
 namespace VEXO {
 
 /// It acts while its scene installs, before anything in the scene is injected, so that the scene finds the services
-/// that the copy binds. Those of a kept copy go into the root container.
+/// that the copy binds. Those of a kept copy go into the root container. One that misses the install, in a template
+/// copied later or on an object activated later, acts when it is created.
 class BootLoader final : public Installer {
 public:
     static void Describe(TypeBuilder<BootLoader>& type);
@@ -20,8 +21,14 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    void OnCreated() override;
+    /// Copies the template into `scene`, or into the persistent scene when the copy is kept, unless a copy lives.
+    void Boot(Scene& scene);
+
     Handle<SceneObject> m_PrefabToInstantiate;
     bool m_KeepAlive = false;
+    /// The object lives on until the end of the frame, and is created after its install.
+    bool booted = false;
 };
 
 }  // namespace VEXO

@@ -116,7 +116,8 @@ void Profile::CleanAllSaveSlot()
 void Profile::CleanSaveSlot(std::uint32_t saveSlotIndex)
 {
     const std::string prefix = InternalKeyPrefix(saveSlotIndex);
-    for (const std::string& key : dataStorage->GetAllKeys()) {
+    // What is stored, not what the index of keys lists, which may have lost some of the slot's records.
+    for (const std::string& key : dataStorage->GetStoredKeys()) {
         if (key.starts_with(prefix)) {
             dataStorage->DeleteKey(key);
         }

@@ -150,10 +150,11 @@ Profile& ProfileManager::CreateProfileAt(const std::string& name, std::uint32_t 
 }
 
 // The clock stands still within a frame and may be set back, but two profiles with equal ticks would share their games.
-// The stored records count as well as the list: a damaged list is set aside, and its children's records stay.
+// The stored records count as well as the list: a damaged list is set aside, and its children's records stay. They are
+// read from the store itself, since the index of keys may be damaged along with the list.
 std::int64_t ProfileManager::UnusedCreationTicks()
 {
-    const std::vector<std::string> storedKeys = dataStorage->GetAllKeys();
+    const std::vector<std::string> storedKeys = dataStorage->GetStoredKeys();
     const auto taken = [&](std::int64_t ticks) {
         const std::string prefix = Profile::InternalKeyCurrentProfilePart(ticks);
         return IndexWhere(profiles, [ticks](const Profile& other) { return other.TicksAtCreation() == ticks; }) !=

@@ -1,5 +1,7 @@
 #include "shell/storage/DataPersistence.h"
 
+#include <set>
+
 #include "engine/base/Text.h"
 #include "engine/storage/Preferences.h"
 
@@ -53,6 +55,24 @@ void DataPersistence::DeleteAll()
     GetPreferences().DeleteAll();
     m_LKeys.clear();
     SaveKeys();
+}
+
+std::vector<std::string> DataPersistence::GetStoredKeys() const
+{
+    std::vector<std::string> keys;
+    std::set<std::string, std::less<>> listed;
+    for (const std::string& key : m_LKeys) {
+        if (HasKey(key) && listed.insert(key).second) {
+            keys.push_back(key);
+        }
+    }
+    const std::string index = Prefix(IndexKey);
+    for (const auto& [entry, text] : GetPreferences().All()) {
+        if (entry.starts_with(m_Prefix) && entry != index && !listed.contains(entry.substr(m_Prefix.size()))) {
+            keys.push_back(entry.substr(m_Prefix.size()));
+        }
+    }
+    return keys;
 }
 
 void DataPersistence::ForceSave()

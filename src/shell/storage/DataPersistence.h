@@ -19,6 +19,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<std::string> GetAllKeys() const override { return m_LKeys; }
+    std::vector<std::string> GetStoredKeys() const override;
 
     /// Writes the preferences to the device now, rather than at the end of the frame.
     void ForceSave();

@@ -17,8 +17,11 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     /// Deletes every preference of the application, also those that others wrote.
     virtual void DeleteAll() = 0;
-    /// In the order in which they were first written.
+    /// The keys of the index, in the order in which they were first written. A damaged index may miss some entries.
     virtual std::vector<std::string> GetAllKeys() const = 0;
+    /// The keys that have an entry, whatever the index says: those of the index in its order, then the others. What
+    /// must see every record, such as a check that a key is free or a wipe, reads this.
+    virtual std::vector<std::string> GetStoredKeys() const = 0;
 };
 
 /// Copies an entry that cannot be read to a side key (`key`.damaged, `key`.damaged2, ...) and logs that, so that the

@@ -1,20 +1,30 @@
 #include "ui/flow/StateMachine.h"
 
+#include <set>
+
 #include "engine/reflection/TypeBuilder.h"
 
 namespace VEXO::IntroMenu::Flow {
 namespace {
 
-/// Visits the machines nested in `outer` at any depth, then `outer` itself.
-void ForEachMachine(SubStateMachineBase& outer, const std::function<void(SubStateMachineBase&)>& visit)
+/// Visits the machines nested in `outer` at any depth, each once, and then `outer` itself. `seen` keeps a machine that
+/// holds itself from being entered again.
+void ForEachMachine(SubStateMachineBase& outer, const std::function<void(SubStateMachineBase&)>& visit,
+                    std::set<const SubStateMachineBase*>& seen)
 {
+    seen.insert(&outer);
     for (SubStateMachineBase* machine : outer.GetSubStateMachineBaseEnumerable()) {
-        if (machine == &outer) {
-            visit(outer);
-        } else {
-            ForEachMachine(*machine, visit);
+        if (!seen.contains(machine)) {
+            ForEachMachine(*machine, visit, seen);
         }
     }
+    visit(outer);
+}
+
+void ForEachMachine(SubStateMachineBase& outer, const std::function<void(SubStateMachineBase&)>& visit)
+{
+    std::set<const SubStateMachineBase*> seen;
+    ForEachMachine(outer, visit, seen);
 }
 
 }  // namespace
@@ -30,7 +40,8 @@ void StateMachine::Describe(TypeBuilder<StateMachine>& type)
 
 void StateMachine::Instantiate(Transform* container, IInstantiator& instantiator)
 {
-    // Designer data: a gap in the graph is told by the graph's name before any screen is made.
+    // Designer data: a gap in the graph, or a machine that holds itself, is told by the machine's name before any
+    // screen is made.
     ForEachMachine(*this, [](const SubStateMachineBase& machine) { machine.CheckStates(); });
     if (!stateParentGate) {
         throw FlowException(fmt::format(R"(The StateMachine "{}" has no stateParentGate.)", name));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Text.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace VEXO::IntroMenu::Flow {
@@ -15,17 +16,30 @@ void SubStateMachineBase::Describe(TypeBuilder<SubStateMachineBase>& type)
 
 std::vector<StateBase*> SubStateMachineBase::GetStateBaseEnumerable() const
 {
+    std::vector<const SubStateMachineBase*> around;
     std::vector<StateBase*> leaves;
-    std::vector<StateBase*> nested;
+    CollectLeaves(around, leaves);
+    return leaves;
+}
+
+void SubStateMachineBase::CollectLeaves(std::vector<const SubStateMachineBase*>& around,
+                                        std::vector<StateBase*>& leaves) const
+{
+    around.push_back(this);
+    std::vector<const SubStateMachineBase*> machines;
     for (const auto& state : states) {
         if (const auto* machine = state.As<SubStateMachineBase>()) {
-            std::ranges::copy(machine->GetStateBaseEnumerable(), std::back_inserter(nested));
+            machines.push_back(machine);
         } else if (state) {
             leaves.push_back(state);
         }
     }
-    leaves.insert(leaves.end(), nested.begin(), nested.end());
-    return leaves;
+    for (const SubStateMachineBase* machine : machines) {
+        if (std::ranges::find(around, machine) == around.end()) {
+            machine->CollectLeaves(around, leaves);
+        }
+    }
+    around.pop_back();
 }
 
 std::vector<SubStateMachineBase*> SubStateMachineBase::GetSubStateMachineBaseEnumerable()
@@ -70,13 +84,27 @@ std::string SubStateMachineBase::UnknownTrigger(const std::string& trigger) cons
 
 std::vector<std::string> SubStateMachineBase::Triggers() const
 {
-    std::vector<std::string> triggers = StateBase::Triggers();
+    std::vector<const SubStateMachineBase*> around;
+    std::vector<std::string> triggers;
+    CollectTriggers(around, triggers);
+    return triggers;
+}
+
+void SubStateMachineBase::CollectTriggers(std::vector<const SubStateMachineBase*>& around,
+                                          std::vector<std::string>& triggers) const
+{
+    std::ranges::copy(StateBase::Triggers(), std::back_inserter(triggers));
+    around.push_back(this);
     for (const auto& state : states) {
-        if (state) {
+        if (const auto* machine = state.As<SubStateMachineBase>()) {
+            if (std::ranges::find(around, machine) == around.end()) {
+                machine->CollectTriggers(around, triggers);
+            }
+        } else if (state) {
             std::ranges::copy(state->Triggers(), std::back_inserter(triggers));
         }
     }
-    return triggers;
+    around.pop_back();
 }
 
 void SubStateMachineBase::CheckStates() const
@@ -86,6 +114,32 @@ void SubStateMachineBase::CheckStates() const
         throw FlowException(fmt::format(R"(The StateMachine "{}" has an empty entry at {} of its states.)", name,
                                         empty - states.begin()));
     }
+    std::set<const SubStateMachineBase*> seen;
+    std::vector<std::string> through;
+    if (Holds(*this, seen, through)) {
+        throw FlowException(
+            fmt::format(R"(The StateMachine "{}" is among its own states{}.)", name,
+                        through.empty() ? "" : fmt::format(R"(, through "{}")", Join(through, R"(", ")"))));
+    }
+}
+
+bool SubStateMachineBase::Holds(const SubStateMachineBase& machine, std::set<const SubStateMachineBase*>& seen,
+                                std::vector<std::string>& through) const
+{
+    for (const auto& state : states) {
+        const auto* nested = state.As<SubStateMachineBase>();
+        if (nested == &machine) {
+            return true;
+        }
+        if (nested != nullptr && seen.insert(nested).second) {
+            through.push_back(nested->name);
+            if (nested->Holds(machine, seen, through)) {
+                return true;
+            }
+            through.pop_back();
+        }
+    }
+    return false;
 }
 
 void SubStateMachineBase::StartSubStateMachine(bool gatePassed)

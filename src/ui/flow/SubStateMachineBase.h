@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
     /// Null before the start, at the gate and at the end.
     StateBase* Current() const { return current.As<StateBase>(); }
 
-    /// The states that are no machines: its own, then those of the machines in it, at any depth.
+    /// The states that are no machines: its own, then those of the machines in it, at any depth. A machine that holds
+    /// itself is not entered again, so that such a graph can be refused and cleaned.
     std::vector<StateBase*> GetStateBaseEnumerable() const;
     /// The machines directly in it, then itself.
     std::vector<SubStateMachineBase*> GetSubStateMachineBaseEnumerable();
@@ -28,7 +30,8 @@ public:
     void ActivateTrigger(const std::string& trigger, bool gatePassed);
     std::vector<std::string> Triggers() const override;
 
-    /// Throws `FlowException`, naming this machine, when an entry of `states` is empty.
+    /// Throws `FlowException`, naming this machine, when an entry of `states` is empty, or when the machine is among
+    /// its own states at some depth: running it would enter it without end.
     void CheckStates() const;
     /// These two throw `InvalidOperationError` when there is no such state, and check the states first.
     void StartSubStateMachine(bool gatePassed);
@@ -45,6 +48,12 @@ public:
     Event<> EndReached;
 
 private:
+    /// `around` holds the machines being walked, the outermost first; none of them is entered again.
+    void CollectLeaves(std::vector<const SubStateMachineBase*>& around, std::vector<StateBase*>& leaves) const;
+    void CollectTriggers(std::vector<const SubStateMachineBase*>& around, std::vector<std::string>& triggers) const;
+    /// Whether `machine` is among the states of this one at some depth; `through` gets the machines between them.
+    bool Holds(const SubStateMachineBase& machine, std::set<const SubStateMachineBase*>& seen,
+               std::vector<std::string>& through) const;
     void LeaveCurrent() const;
     void Reach(NodeBase& target, bool gatePassed);
     std::string UnknownTrigger(const std::string& trigger) const;

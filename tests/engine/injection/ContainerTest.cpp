@@ -100,16 +100,21 @@ TEST_F(ContainerTest, BindingsMadeLaterReachNewCopiesAndTheOwnedServicesTick)
 TEST_F(ContainerTest, CopiedBindingsShareTheirObjectsUntilTheirTypesAreUnbound)
 {
     Container lender(nullptr, nullptr);
-    lender.BindLazy<Calendar>();
     lender.BindNew<Clock>();
+    lender.BindLazy<Calendar>();
     Container& borrower = LoadScene("objects: []").GetContainer();
     const Clock* own = &borrower.BindNew<Clock>();
 
+    // A lent service that cannot be made fails only when it is asked for, and the rest is lent all the same.
+    lender.BindLazy(typeid(Reader), []() -> std::unique_ptr<Object> { throw InvalidOperationError("no reader"); });
+
     borrower.CopyBindingsOf(lender);
+    EXPECT_EQ(Calendar::made, 0) << "lending makes nothing";
     EXPECT_EQ(borrower.TryResolve<Clock>(), own);
     const Calendar* calendar = borrower.TryResolve<Calendar>();
     EXPECT_EQ(calendar, lender.TryResolve<Calendar>());
     EXPECT_EQ(Calendar::made, 1);
+    EXPECT_THROW(borrower.TryResolve<Reader>(), InvalidOperationError);
     RunFrames();
     EXPECT_EQ(calendar->ticks, 0) << "only the container that made it ticks it";
 

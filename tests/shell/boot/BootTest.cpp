@@ -1,6 +1,7 @@
 #include "app/CastelluneSettings.h"
 #include "app/Game.h"
 #include "core/screen/ScreenOrientationManager.h"
+#include "engine/objects/Instantiate.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -155,6 +156,29 @@ objects:
     EXPECT_THROW(ObjectAt("Keeper"), MissingReferenceError);
     Enter("Booting");
     EXPECT_NO_THROW(ObjectAt("Keeper"));
+}
+
+TEST_F(Boot, ALoaderThatMissesTheInstallActsWhenItIsCreated)
+{
+    WriteContent("Keeper.yaml", "tag: kept");
+    WriteContent("Booter.yaml",
+                 R"(components: { BootLoader: { m_PrefabToInstantiate: "@Keeper", m_KeepAlive: true } })");
+    Scene& scene = LoadScene(R"(objects: [{ name: Later, active: false, children: [{ template: Booter }] }])");
+    EXPECT_TRUE(scene.Find("Later/Booter")->IsAlive()) << "an inactive loader waits";
+
+    const auto& booter = *GetResources().Load<SceneObject>("Booter");
+    const Handle copied = &Instantiate(&booter, &scene.Top());
+    const SceneObject* kept = GetScenes().Persistent().Find("Keeper");
+    ASSERT_NE(kept, nullptr) << "a loader copied at run time copies its template";
+    scene.Find("Later")->SetActive(true);
+    Instantiate(&booter, &scene.Top());
+    RunFrames();
+
+    EXPECT_FALSE(copied);
+    EXPECT_THAT(scene.Roots(), ElementsAre(scene.Find("Later")));
+    EXPECT_TRUE(scene.Find("Later")->Children().empty());
+    EXPECT_EQ(std::ranges::count(GetScenes().Persistent().Roots(), std::string("Keeper"), &SceneObject::name), 1);
+    EXPECT_EQ(kept->tag, "kept");
 }
 
 /// Starts as the program does, with nothing alive until the first scene's boot object brings the services up.

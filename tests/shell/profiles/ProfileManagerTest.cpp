@@ -160,7 +160,7 @@ TEST_F(Profiles, ANewChildNeverTakesOverTheRecordsOfAChildWhoseListWasLost)
     const std::string oldGame = Profile::InternalKeyCurrentProfilePart(DateTime::Now().ticks) + "0.save";
     const std::string olderStill = Profile::InternalKeyCurrentProfilePart(DateTime::Now().ticks + 1) + "3.outfit";
     Storage().SetString(oldGame, "the older child's game");
-    Storage().SetString(olderStill, "an older child's outfit");
+    StoreUnlisted(olderStill, "an older child's outfit");  // The index of keys was damaged too.
 
     Profile& ben = Manager().CreateProfile("Ben");
     ben.Store("save", std::string("Ben's game"));
@@ -170,17 +170,19 @@ TEST_F(Profiles, ANewChildNeverTakesOverTheRecordsOfAChildWhoseListWasLost)
     EXPECT_EQ(Storage().GetString(olderStill), "an older child's outfit");
 }
 
-TEST_F(Profiles, AResetSkipsAListedKeyWithoutAnEntry)
+TEST_F(Profiles, AResetErasesWhatIsStoredWhateverTheIndexOfKeysSays)
 {
     Profile& ada = Manager().CreateProfile("Ada");
     ada.Store("score", 1);
     const std::string prefix = ada.InternalKeyPrefix(0);
     Storage().SetString("KEYS_DATA", prefix + "lost+" + prefix + "score");
+    StoreUnlisted(prefix + "save", "Ada's game");
     Relaunch();
 
     Manager()[0].CleanCurrentSaveSlot();
 
     EXPECT_FALSE(Manager()[0].HasKey("score"));
+    EXPECT_FALSE(Manager()[0].HasKey("save"));
 }
 
 TEST_F(Profiles, TheTestersListDeletesTheVeryProfileThatAnEntryShows)

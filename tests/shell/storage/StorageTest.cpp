@@ -27,6 +27,12 @@ TEST_F(DataStorage, KeepsValuesAndTheirIndexBehindThePrefix)
     EXPECT_THAT(store.GetAllKeys(), ElementsAre("b", "a"));
     EXPECT_EQ(store.GetString("gone", "default"), "default");
     EXPECT_FALSE(::DataPersistence().HasKey("a"));
+
+    // An index that lost a key, or lists one without an entry, does not hide what is stored.
+    GetPreferences().Set("Game/KEYS_DATA", "a+gone+a");
+    GetPreferences().Set("Games/b", "another store's");
+    const Persistence::DataPersistence damaged("Game/");
+    EXPECT_THAT(damaged.GetStoredKeys(), ElementsAre("a", "b"));
 }
 
 TEST_F(DataStorage, AFreshStartWipesEveryPreferenceAndLeavesAnEmptyKey)

@@ -68,6 +68,10 @@ assets:
   Gappy: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Holed] }
   Holed: { type: StateMachine, states: [./Other, ~] }
   Gateless: { type: StateMachine, states: [./Open] }
+  Selfish: { type: StateMachine, stateParentGate: ./Gate, states: [./Selfish, ./Open] }
+  Wrapper: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Ping] }
+  Ping: { type: StateMachine, states: [./Pong], links: [{ trigger: ping, target: ./Open }] }
+  Pong: { type: StateMachine, states: [./Other, ./Ping] }
 )");
     }
 
@@ -216,7 +220,7 @@ TEST_F(MenuFlow, AStateWithoutAScreenIsRefused)
     EXPECT_TRUE(TakeError("State Blank have no data."));
 }
 
-TEST_F(MenuFlow, AGapInAGraphIsToldByTheGraphsNameAndNothingIsShown)
+TEST_F(MenuFlow, AGapOrALoopInAGraphIsToldByTheMachinesNameAndNothingIsShown)
 {
     const struct {
         const char* flow;
@@ -225,6 +229,8 @@ TEST_F(MenuFlow, AGapInAGraphIsToldByTheGraphsNameAndNothingIsShown)
         {"flow/Gappy", R"(The StateMachine "Holed" has an empty entry at 1 of its states.)"},
         {"flow/Gateless", R"(The StateMachine "Gateless" has no stateParentGate.)"},
         {"~", "no flow found in Gap2/Flow"},
+        {"flow/Selfish", R"(The StateMachine "Selfish" is among its own states.)"},
+        {"flow/Wrapper", R"(The StateMachine "Pong" is among its own states, through "Ping".)"},
     };
     int scene = 0;
     for (const auto& c : cases) {
@@ -239,6 +245,12 @@ TEST_F(MenuFlow, AGapInAGraphIsToldByTheGraphsNameAndNothingIsShown)
     }
     EXPECT_THAT(Machine("Gappy").Triggers(), testing::Contains("dive"));
     EXPECT_THROW(Machine("Holed").StartSubStateMachine(false), FlowException);
+    EXPECT_THAT(Machine("Ping").Triggers(), ElementsAre("ping", "dive"));
+    const auto state = [](const char* name) {
+        return GetResources().Load<StateBase>(fmt::format("flow/{}", name)).get();
+    };
+    EXPECT_THAT(Machine("Wrapper").GetStateBaseEnumerable(), ElementsAre(state("Open"), state("Other")));
+    EXPECT_THROW(Machine("Selfish").StartSubStateMachine(false), FlowException);
 }
 
 }  // namespace
