@@ -268,20 +268,29 @@ const Value* Resources::FindDocument(std::string_view path)
 
 void Resources::FreeIfAsked()
 {
-    if (!std::exchange(freeingAsked, false)) {
-        return;
+    if (!released.empty()) {
+        const std::vector<std::int64_t> ids = std::exchange(released, {});
+        FreeUnusedOf([&ids](const Object& asset) { return std::ranges::count(ids, asset.InstanceId()) > 0; });
     }
-    // Freeing an asset may release the last handles to others.
-    for (bool freedSome = true; freedSome;) {
-        const auto isUsed = [](const Object* object) { return object->lifetime().use_count() > 1; };
-        const auto firstUnused =
-            std::stable_partition(assets.begin(), assets.end(), [&](const auto& asset) { return isUsed(asset.get()); });
-        std::erase_if(byPath, [&](const auto& entry) {
-            return !isUsed(entry.second) && dynamic_cast<DataAsset*>(entry.second) != nullptr;
-        });
-        freedSome = firstUnused != assets.end();
-        assets.erase(firstUnused, assets.end());
+    if (std::exchange(freeingAsked, false)) {
+        // Freeing an asset may release the last handles to others.
+        while (FreeUnusedOf([](const Object&) { return true; })) {
+        }
     }
+}
+
+bool Resources::FreeUnusedOf(const std::function<bool(const Object&)>& chosen)
+{
+    // The asset itself holds one share of its lifetime, and each handle another.
+    const auto freeable = [&](const Object* object) { return object->lifetime().use_count() == 1 && chosen(*object); };
+    const auto firstFreed =
+        std::stable_partition(assets.begin(), assets.end(), [&](const auto& asset) { return !freeable(asset.get()); });
+    std::erase_if(byPath, [&](const auto& entry) {
+        return dynamic_cast<DataAsset*>(entry.second) != nullptr && freeable(entry.second);
+    });
+    const bool freedSome = firstFreed != assets.end();
+    assets.erase(firstFreed, assets.end());
+    return freedSome;
 }
 
 }  // namespace engine

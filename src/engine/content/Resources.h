@@ -83,6 +83,9 @@ public:
 
     /// At the end of this frame, frees the assets that no handle points at. Templates stay loaded.
     void FreeUnused() { freeingAsked = true; }
+    /// At the end of this frame, frees that one asset unless a handle still points at it then. What only it held stays
+    /// loaded until unused assets are freed.
+    void Release(const Object& asset) { released.push_back(asset.InstanceId()); }
 
     /// The file with that path and extension, when it exists inside the content.
     std::optional<std::filesystem::path> FindFile(std::string_view pathWithExtension) const;
@@ -98,6 +101,8 @@ private:
     DataAsset& Define(const Value& definition, const std::string& path, const Reader& reader);
     SceneObject& LoadTemplate(const Value& document, const std::string& path);
     void FreeIfAsked();
+    /// Frees those that no handle points at and that are chosen; false when there were none.
+    bool FreeUnusedOf(const std::function<bool(const Object&)>& chosen);
 
     std::vector<std::filesystem::path> folders;
     std::map<std::string, Value, std::less<>> documents;
@@ -105,6 +110,8 @@ private:
     std::vector<std::unique_ptr<DataAsset>> assets;
     std::vector<std::unique_ptr<SceneObject>> templates;
     bool freeingAsked = false;
+    /// By identity, which outlives the asset.
+    std::vector<std::int64_t> released;
 };
 
 Resources& GetResources();

@@ -78,9 +78,16 @@ Asset<ILocalizationBundle> LocalizationModuleManager::LoadBundle(const Localizat
 void LocalizationModuleManager::UnloadLocalizationModules(const ILocale& of)
 {
     for (const auto& module : ObtainLocalizationModules(of)) {
-        std::erase_if(localizationBundleMap, [&module](const auto& cached) { return cached.first.first == module; });
+        for (std::size_t index = 0; index < module->LocalizationBundleEntries().size(); ++index) {
+            if (const auto cached = localizationBundleMap.find({module, index});
+                cached != localizationBundleMap.end()) {
+                if (const Object* bundle = cached->second.AsObject()) {
+                    GetResources().Release(*bundle);
+                }
+                localizationBundleMap.erase(cached);
+            }
+        }
     }
-    GetResources().FreeUnused();
 }
 
 void LocalizationModuleManager::RegisterModuleProvider(ILocalizationModuleProvider& provider)

@@ -26,6 +26,7 @@ public:
     /// Gives the same bundles every time, so that unloading a locale removes just what loading it added.
     std::vector<Asset<ILocalizationBundle>> LoadLocalizationModules(const ILocale& of);
     std::vector<Asset<ILocalizationBundle>> LoadLocalizationModules() { return LoadLocalizationModules(*localeUI); }
+    /// Releases the cached bundles of the locale's modules, each of them alone.
     void UnloadLocalizationModules(const ILocale& of);
     void UnloadLocalizationModules() { UnloadLocalizationModules(*locale); }
 

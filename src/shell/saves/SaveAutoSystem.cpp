@@ -43,8 +43,8 @@ void SaveAutoSystem::OnStart()
             Save();
         }
     });
-    // An entry that goes is first set to 0, which has saved it so: once the change is whole, it is saved without it.
-    // Not at once, since a trade tells of its payments before its goods.
+    // An entry may go with no change of amount, as a destroyed one, or one that may rest at 0: once the change is
+    // whole, it is saved without it. Not at once, since a trade tells of its payments before its goods.
     inventorySystem->onItemRemoved.Add(this, [this](Inventory*, Item* item, Vec2i, int) {
         if (Watches(*item)) {
             saveSystem->SaveAtEndOfFrame();

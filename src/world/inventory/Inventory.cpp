@@ -230,4 +230,11 @@ void Inventory::ClearAmounts()
     }
 }
 
+void Inventory::DropLeavingEntries()
+{
+    for (const auto& layer : layers) {
+        layer->DropLeavingEntries();
+    }
+}
+
 }  // namespace VEXO

@@ -68,6 +68,8 @@ public:
     void Initialize();
     /// Sets every entry to 0, without an event.
     void ClearAmounts();
+    /// Removes, without an event, the entries at 0 of items that may not rest at 0.
+    void DropLeavingEntries();
 
     ItemDelegate onItemAmounted;
     ItemDelegate onItemPositioned;

@@ -197,6 +197,11 @@ void InventoryLayer::ClearAmounts()
     }
 }
 
+void InventoryLayer::DropLeavingEntries()
+{
+    std::erase_if(inventoryItems, [](const auto& entry) { return entry->GetItem()->LeavesAt(entry->Amount()); });
+}
+
 std::string InventoryLayer::NoSlotMessage(const Item& item) const
 {
     return "Impossible to find an available slot for item " + item.name + " in layer " + FullName();

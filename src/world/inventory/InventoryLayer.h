@@ -79,6 +79,8 @@ public:
     void SelectItem(Vec2i position);
     void Clear() { inventoryItems.clear(); }
     void ClearAmounts();
+    /// The entries at 0 of items that may not rest there.
+    void DropLeavingEntries();
 
 private:
     /// Unlike `GetItemAmount`, this counts neither a missing entry nor an empty one.

@@ -181,7 +181,7 @@ void InventoryLayer::Lower(InventoryItem& entry, int amount)
 {
     const InventoryEntries keptAlive = inventoryItems;  // A handler may remove the entry.
     SetInventoryItemAmount(entry, entry.Amount() - amount);
-    if (entry.Amount() == 0 && !entry.GetItem()->Zeroable()) {
+    if (entry.GetItem()->LeavesAt(entry.Amount())) {
         RemoveInventoryItem(entry);
     }
 }

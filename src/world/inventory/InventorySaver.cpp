@@ -37,7 +37,10 @@ std::string InventorySaver::Save()
     saveData.items.clear();
     for (const Asset<ItemType>& itemType : inventory.SupportedLayers()) {
         for (const auto& entry : inventory.GetInventoryItems(itemType)) {
-            saveData.items.push_back({entry->Name(), entry->Amount(), entry->Position()});
+            // A save made while the entry is being removed would bring it back.
+            if (!entry->GetItem()->LeavesAt(entry->Amount())) {
+                saveData.items.push_back({entry->Name(), entry->Amount(), entry->Position()});
+            }
         }
     }
     return TypedSaver::Save();
@@ -46,7 +49,8 @@ std::string InventorySaver::Save()
 void InventorySaver::Load(const std::string& saveDataString)
 {
     TypedSaver::Load(saveDataString);
-    inventorySystem->GetInventory()->ClearAmounts();
+    Inventory& inventory = *inventorySystem->GetInventory();
+    inventory.ClearAmounts();
 
     // Those that must move wait for the rest, so that they take no other record's slot.
     std::vector<InventoryItemSaveData> displaced;
@@ -63,6 +67,8 @@ void InventorySaver::Load(const std::string& saveDataString)
     for (const InventoryItemSaveData& record : displaced) {
         Log::Guard([&] { RestoreElsewhere(record); });
     }
+    // Such an entry was held before the load and is missing from the save, or is one that older saves wrote as it left.
+    inventory.DropLeavingEntries();
     CheckInventoyPieceRequirements(worldSystem->InventoryPieceRequirements());
 }
 

@@ -20,6 +20,8 @@ public:
     const Handle<Object>& UserData() const { return userData; }
     bool Stackable() const { return itemType->Stackable(); }
     bool Zeroable() const { return itemType->Zeroable(); }
+    /// An entry of this item at that amount is on its way out of its layer, so no save keeps it.
+    bool LeavesAt(int amount) const { return amount == 0 && !Zeroable(); }
 
     /// These three are the item's own where it has one, else its type's.
     const std::vector<Vec2i>& Slots() const;

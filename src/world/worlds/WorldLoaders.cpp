@@ -19,7 +19,7 @@ void WorldInitializer::Describe(TypeBuilder<WorldInitializer>& type)
 
 void WorldInitializer::Load()
 {
-    settings->SetAutoWorld(world, worldChunkIndex);
+    settings->ChooseAutoWorld(world, worldChunkIndex);
     sceneSystem->LoadSceneAsync(worldSystemScene).UnloadNonActiveBeforeLoad(true);
 }
 

@@ -45,6 +45,7 @@ void WorldSystem::Describe(TypeBuilder<WorldSystem>& type)
 
 void WorldSystem::OnCreated()
 {
+    settings->TakeChoice();  // A choice serves only this start, when no loaded save has taken it already.
     if (!settings->autoLoad) {
         return;
     }
@@ -146,11 +147,15 @@ void WorldSystem::LoadSettings(SavedSettings saved)
                                  saved.autoLoadWorldChunkIndex));
         return;
     }
+    // A menu's choice wins over the place where the child stopped.
+    const bool chosen = settings->TakeChoice();
     // The shared record outlives this child's play, and another child must not begin where this one stopped.
     if (!ownSettings) {
         settings = &ownSettings.emplace(*settings);
     }
-    settings->SetAutoWorld(world, saved.autoLoadWorldChunkIndex);
+    if (!chosen) {
+        settings->SetAutoWorld(world, saved.autoLoadWorldChunkIndex);
+    }
 }
 
 void WorldSystemInstaller::Describe(TypeBuilder<WorldSystemInstaller>& type)

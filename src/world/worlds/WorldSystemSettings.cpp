@@ -21,6 +21,13 @@ void WorldSystemSettings::SetAutoWorld(World* world, int chunkIndex)
     autoLoadWorld = world;
     autoLoadWorldChunkIndex = chunkIndex;
     NoteWorldName();
+    chosen = false;
+}
+
+void WorldSystemSettings::ChooseAutoWorld(World* world, int chunkIndex)
+{
+    SetAutoWorld(world, chunkIndex);
+    chosen = true;
 }
 
 void WorldSystemSettings::ResetAutoWorld()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/Engine.h"
 
@@ -14,6 +15,10 @@ struct WorldSystemSettings : Object {
 
     /// Writes the world's name along with it, or an old name would pair with the new index.
     void SetAutoWorld(World* world, int chunkIndex);
+    /// The same for a chunk that a menu chose, which the place kept in a save then does not replace.
+    void ChooseAutoWorld(World* world, int chunkIndex);
+    /// Whether a menu chose the chunk; true once, for the start that follows the choice.
+    bool TakeChoice() { return std::exchange(chosen, false); }
     /// Points the automatic load back at the start.
     void ResetAutoWorld();
 
@@ -28,6 +33,9 @@ struct WorldSystemSettings : Object {
 
 private:
     void NoteWorldName();
+
+    /// Not saved, and dropped by any later write.
+    bool chosen = false;
 };
 
 }  // namespace VEXO::Castellune

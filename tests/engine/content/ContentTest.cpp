@@ -81,6 +81,25 @@ TEST_F(ContentTest, AssetsStayForAsLongAsAHandleLeadsToThem)
     EXPECT_EQ(GetResources().LoadAll<Note>("test").size(), 3U);
 }
 
+TEST_F(ContentTest, AReleasedAssetIsFreedAloneAndOnlyOnceNothingLeadsToIt)
+{
+    WriteContent("test/notes.yaml",
+                 "assets: { A: { type: Note, next: ./B }, B: { type: Note }, C: { type: Note }, D: { type: Note } }");
+    const Asset<Note> held = GetResources().Load<Note>("test/notes/A");
+    for (const char* name : {"A", "B", "C", "D"}) {
+        GetResources().Load<Note>(std::string("test/notes/") + name)->ticks = 1;
+    }
+    for (const char* name : {"A", "B", "C"}) {
+        GetResources().Release(*GetResources().Load<Note>(std::string("test/notes/") + name));
+    }
+    RunFrames();
+
+    EXPECT_EQ(held->ticks, 1);
+    EXPECT_EQ(GetResources().Load<Note>("test/notes/B")->ticks, 1) << "A leads to it";
+    EXPECT_EQ(GetResources().Load<Note>("test/notes/C")->ticks, 0) << "released and unused";
+    EXPECT_EQ(GetResources().Load<Note>("test/notes/D")->ticks, 1) << "not released";
+}
+
 TEST_F(ContentTest, StoredJsonIsExactAndLenientButRefusesDamage)
 {
     const Note note = FromJson<Note>(R"({"share":0.1,"later":[1],"ticks":638396640000000001})");

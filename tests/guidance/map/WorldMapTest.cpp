@@ -159,18 +159,18 @@ TEST_F(WorldMapTest, TheWorldHoldsStillUntilTheMapHasFadedOut)
     EXPECT_FALSE(Get<ParticleSystem>("Coin/Off").IsPlaying());
 }
 
-TEST_F(WorldMapTest, TheWaterRestsUnderTheMapAndThenScrollsWithTheClockAgain)
+TEST_F(WorldMapTest, TheWaterScrollsOnUnderTheMapWhileTheSurfRests)
 {
     Load("{name: Sea, template: scenery/Sea}, {name: Surf, template: scenery/Surf}");
     const Vec2& scrolled = Get<Renderer>("Sea").material.textureOffset;
     const Mesh& surf = Get<MeshRenderer>("Surf").mesh;
     Open();
-    const Vec2 scrolledBefore = scrolled;
     const std::vector<Vec3> surfBefore = surf.vertices;
     RunSeconds(20.0F);
-    EXPECT_EQ(scrolled, scrolledBefore);
+    EXPECT_THAT(scrolled, NearVector(Time::Now() * Vec2(0.05F, 0.015F)));
     EXPECT_EQ(surf.vertices, surfBefore);
 
+    // Had the water rested, it would leap a whole texture here.
     Close();
     EXPECT_THAT(scrolled, NearVector(Time::Now() * Vec2(0.05F, 0.015F)));
     EXPECT_NE(surf.vertices, surfBefore);

@@ -71,6 +71,27 @@ TEST_F(LocalizationModuleTest, NamesTheEntryThatCannotBeLoaded)
         << "unloading a locale must remove just what loading it added";
 }
 
+TEST_F(LocalizationModuleTest, UnloadingALocaleReleasesItsOwnBundlesAndNothingElse)
+{
+    for (const char* bundle : {"Fonts", "Spare"}) {
+        WriteContent(std::string("test/") + bundle + ".yaml", "{ type: LocalizationFontBundle }");
+    }
+    WriteContent("test/Module.yaml", R"(
+type: LocalizationModule
+localizationBundleEntries: [{ localizationBundlePath: Game/Resources/test/Fonts.yaml }])");
+    WriteContent("test/Locale.yaml", "{ type: ILocale, cultureName: fr-FR, localizationModules: [test/Module] }");
+    const auto locale = GetResources().Load<ILocale>("test/Locale");
+    const auto idOf = [](const char* path) { return GetResources().Load<ILocalizationBundle>(path).Id(); };
+    const std::int64_t spare = idOf("test/Spare");
+    auto& modules = Resolve<LocalizationModuleManager>();
+    const std::int64_t loaded = modules.LoadLocalizationModules(*locale).at(0).Id();
+
+    modules.UnloadLocalizationModules(*locale);
+    RunFrames();
+    EXPECT_NE(idOf("test/Fonts"), loaded);
+    EXPECT_EQ(idOf("test/Spare"), spare) << "an unused asset of no module of the locale stays loaded";
+}
+
 TEST_F(LocalizationModuleTest, TheTextParserHandsOverItsBundleTyped)
 {
     WriteContent("test/Greetings.txt", "hello=Bonjour\nbye=Au revoir\n");

@@ -129,7 +129,7 @@ TEST_F(Shoreline, WaterScrollsWithTheClock)
     RunSeconds(1);
     EXPECT_THAT(offset, NearVector(Time::Now() * Vec2(2, -1)));
 
-    // A pause, as in the world map, leaves the water where the clock has it when it flows again.
+    // A pause leaves the water where the clock has it when it flows again.
     Handle(line.GetComponent<OffsetMat>())->SetEnabled(false);
     RunSeconds(1);
     Handle(line.GetComponent<OffsetMat>())->SetEnabled(true);

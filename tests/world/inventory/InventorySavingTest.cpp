@@ -69,6 +69,25 @@ TEST_F(InventorySavingTest, TwoChangesInOneFrameAreBothKeptByACrashRightAfterIt)
     EXPECT_EQ(Held("Card_Queen"), 1);
 }
 
+TEST_F(InventorySavingTest, ACardThatWentIsNotHeldAgainAfterAnyLoad)
+{
+    Give("Card_Rook", 1);
+    Bag().RemoveItem(ItemNamed("Card_Rook"), 1);
+    const std::string& saved =
+        Get<SaveSystem>("SaveSystem").Record().GetSaveEntityData(Get<InventorySaver>("InventorySystem").SaveGuid());
+    EXPECT_THAT(saved, testing::Not(testing::HasSubstr("Card_Rook"))) << "the save made as its amount fell to 0";
+    CrashAndPlayAgain();
+    EXPECT_EQ(Held("Card_Rook"), 0) << "after a crash in the frame in which it went";
+
+    // A save written before holds such entries; one that lacks a card leaves it at 0 after the amounts are cleared.
+    Give("Card_Queen", 1);
+    Restore({Record("Card_Rook", 0, 1, 0), Record("Shell", 0), Record("Coin", 0)});
+    for (const char* gone : {"Card_Rook", "Shell", "Card_Queen"}) {
+        EXPECT_FALSE(Bag().ContainsItem(ItemNamed(gone))) << gone;
+    }
+    EXPECT_TRUE(Bag().ContainsItem(ItemNamed("Coin"))) << "a coin may rest at 0";
+}
+
 TEST_F(InventorySavingTest, ARecordThatCannotBeRestoredCostsNoOther)
 {
     GetResources().Load<ItemDataBase>("inventory/ItemDataBase")->DeletedItems().push_back("Retired");

@@ -179,8 +179,12 @@ TEST_F(Worlds, FinishNoChunkOnTheWayBack)
     EXPECT_EQ(finished.size(), 2U);
 }
 
-TEST_F(Worlds, BeginInTheChunkThatAMenuChose)
+TEST_F(Worlds, BeginInTheChunkThatAMenuChoseRatherThanWhereTheSaveStopped)
 {
+    PressPlay();
+    Travel("Beach", 1);
+    Restart();
+    StartServices();
     Resolve<WorldSystemSettings>().autoLoad = true;
     LoadScene(
         "objects: [{ name: Menu, components: { WorldInitializer: { worldSystemScene: WorldSystem, "
@@ -188,6 +192,13 @@ TEST_F(Worlds, BeginInTheChunkThatAMenuChose)
     Get<WorldInitializer>("Menu").Load();
     Settle();
     EXPECT_EQ(Chunks(), "Forest1");
+
+    Restart();
+    StartServices();
+    Resolve<WorldSystemSettings>().autoLoad = true;
+    GetScenes().Load("WorldSystem");
+    Settle();
+    EXPECT_EQ(Chunks(), "Forest1") << "a start without a choice goes on where the child was";
 }
 
 }  // namespace
