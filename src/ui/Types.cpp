@@ -25,6 +25,7 @@
 #include "ui/parents/ParentCorner.h"
 #include "ui/parents/ParentalGateController.h"
 #include "ui/parents/ParentalGateView.h"
+#include "ui/parents/ShownWithService.h"
 #include "ui/parents/TabView.h"
 #include "ui/profiles/ProfileAvatar.h"
 #include "ui/profiles/ProfileCreateFlowStateController.h"
@@ -74,6 +75,7 @@ void RegisterUiTypes(engine::TypeRegistry& types)
     types.Add<ParentalGateController>("ParentalGateController");
     types.Add<ParentCornerManager>("ParentCornerManager");
     types.Add<ParentCornerMenu>("ParentCornerMenu");
+    types.Add<ShownWithService>("ShownWithService");
     types.Add<TabView>("TabView");
     types.Add<TabViewManager>("TabViewManager");
     types.Add<ProfileAvatar>("ProfileAvatar");

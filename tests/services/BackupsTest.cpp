@@ -98,35 +98,46 @@ TEST_F(Backups, NeverReachOutsideTheirFolder)
 
 class SupportReport : public Backups {
 protected:
-    SupportReport()
+    /// The support tab as its settings stand now; its start decides whether the button shows.
+    Button& Open(const std::string& name = "Support")
     {
-        LoadScene(R"(
+        LoadScene(fmt::format(R"(
 objects:
-  - name: Send
+  - name: {}
     components:
-      Button: {}
-      Text: {}
-      Text#2: {}
-      OptionManager: { settings: Support, userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: . }
-)");
+      Text: {{}}
+      Text#2: {{}}
+      OptionManager: {{ settings: Support, userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: Send }}
+    children:
+      - {{ name: Send, components: {{ Button: {{}} }} }}
+)",
+                              name),
+                  name);
+        return Get<Button>(name + "/Send");
     }
 
-    void UseServer()
+    static void UseSettings(const std::string& host, const std::string& address)
     {
         auto& settings = *GetResources().Load<Castellune::SupportSettings>("Support");
-        settings.reportHost = ReplaceAll(server.Url(""), "https://", "");
-        settings.supportAddress = "help@castellune.example";
+        settings.reportHost = host;
+        settings.supportAddress = address;
     }
+    void UseServer() { UseSettings(ReplaceAll(server.Url(""), "https://", ""), "help@castellune.example"); }
 
-    /// The link that was opened.
+    /// The link that was opened. The tab opens at the first press.
     std::string Send()
     {
-        Get<Button>("Send").onClick.Raise();
+        if (button == nullptr) {
+            button = &Open();
+        }
+        EXPECT_TRUE(button->object().IsActiveInHierarchy()) << "a report is only sent from a button that shows";
+        button->onClick.Raise();
         RunUntilWebIsIdle();
         return GetDevice().lastOpenedLink;
     }
 
     TestServer server{TestServer::Security::Tls};
+    Button* button = nullptr;
 };
 
 TEST_F(SupportReport, UploadsEveryRecordAndMailsTheReply)
@@ -162,9 +173,24 @@ TEST_F(SupportReport, GivesNothingToAnUntrustedServerAndMailsTheFailure)
     EXPECT_TRUE(TakeError("Failed to upload debug report : "));
 }
 
-TEST_F(SupportReport, DoesNothingWithTheSettingsThatShip)
+TEST_F(SupportReport, IsOfferedOnlyWhenItCanBeUploadedAndMailed)
 {
-    EXPECT_EQ(Send(), "");
+    const struct {
+        const char* why;
+        const char* host;
+        const char* address;
+        bool offered;
+    } cases[] = {
+        {"as the game ships", "", "", false},
+        {"nowhere to upload it", "", "help@castellune.example", false},
+        {"no mail would show what became of it", "reports.example", "", false},
+        {"both set", "reports.example", "help@castellune.example", true},
+    };
+    int tab = 0;
+    for (const auto& c : cases) {
+        UseSettings(c.host, c.address);
+        EXPECT_EQ(Open("Support" + std::to_string(++tab)).object().IsActiveInHierarchy(), c.offered) << c.why;
+    }
 }
 
 }  // namespace

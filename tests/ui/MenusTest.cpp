@@ -7,6 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
 #include "localization/locales/LocaleManager.h"
+#include "services/support/SupportSettings.h"
 #include "shell/profiles/ProfileManager.h"
 #include "shell/saves/CrownSaver.h"
 #include "shell/scenes/SceneSystem.h"
@@ -214,6 +215,76 @@ TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)
     EXPECT_EQ(server.Requests()[0].form["newsletter"], "true");
     Speak("fr-FR");
     EXPECT_EQ(Get<ErrorDisplayer>(panel + "Fields/Error").ErrorMessage(), "") << "a cleared error stays cleared";
+}
+
+/// The texts and controls of the e-mail step and the parent corner that hold only with the online services, and those
+/// that hold only without them. Each maps to whether it shows.
+class ServiceTexts : public Menus {
+protected:
+    static constexpr std::string_view Step = "Screen/Step/Registration/Panel/";
+    static constexpr std::string_view Tabs = "ParentScreen/Corner/Panel/Tabs/";
+
+    static void SetServices()
+    {
+        Resolve<AccountManager>().Initialize("https://backend.example/action");
+        auto& support = *GetResources().Load<SupportSettings>("Support");
+        support.reportHost = "reports.example";
+        support.supportAddress = "help@castellune.example";
+    }
+
+    /// What shows of `promises` and of `plain`, in the intro's step and in the corner's tabs.
+    std::pair<std::vector<bool>, std::vector<bool>> WhatShows()
+    {
+        Show("{ name: Step, template: ui/intro/EmailStep }");
+        const Task step = RunStep(Get<EmailRegistrationFlowStateController>("Screen/Step"));
+        Open("ParentCorner");
+        PassGate("ParentScreen/Gate");
+        // A tab's page shows only while its tab is chosen, so each path is read with each tab chosen.
+        std::pair<std::vector<bool>, std::vector<bool>> shown{std::vector<bool>(promises.size()),
+                                                              std::vector<bool>(plain.size())};
+        const auto note = [this](const std::vector<std::string>& paths, std::vector<bool>& flags) {
+            for (std::size_t at = 0; at < paths.size(); ++at) {
+                flags[at] = flags[at] || ObjectAt(paths[at]).IsActiveInHierarchy();
+            }
+        };
+        for (const char* tab : {"AccountTab", "SupportTab"}) {
+            Tap(fmt::format("{}{}/Toggle", Tabs, tab));
+            note(promises, shown.first);
+            note(plain, shown.second);
+        }
+        return shown;
+    }
+
+    const std::vector<std::string> promises = {
+        fmt::format("{}Heading", Step),
+        fmt::format("{}Intro", Step),
+        fmt::format("{}Fields/Newsletter", Step),
+        fmt::format("{}AccountTab/Page/Intro", Tabs),
+        fmt::format("{}AccountTab/Page/Editor/Fields/Newsletter", Tabs),
+        fmt::format("{}SupportTab/Page/Intro", Tabs),
+        fmt::format("{}SupportTab/Page/Report", Tabs),
+    };
+    const std::vector<std::string> plain = {
+        fmt::format("{}LocalHeading", Step),
+        fmt::format("{}KeptHere", Step),
+        fmt::format("{}AccountTab/Page/KeptHere", Tabs),
+        fmt::format("{}SupportTab/Page/NoReport", Tabs),
+    };
+};
+
+TEST_F(ServiceTexts, AsTheGameShipsPromiseNoDiplomaNewsletterOrReport)
+{
+    const auto [promised, told] = WhatShows();
+    EXPECT_THAT(promised, testing::Each(false)) << testing::PrintToString(promises);
+    EXPECT_THAT(told, testing::Each(true)) << testing::PrintToString(plain);
+}
+
+TEST_F(ServiceTexts, WithTheServicesSetSayWhatIsSent)
+{
+    SetServices();
+    const auto [promised, told] = WhatShows();
+    EXPECT_THAT(promised, testing::Each(true)) << testing::PrintToString(promises);
+    EXPECT_THAT(told, testing::Each(false)) << testing::PrintToString(plain);
 }
 
 TEST_F(Menus, TheAccountPanelSlidesInAndWaitsOnEveryVisit)

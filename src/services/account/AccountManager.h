@@ -34,6 +34,8 @@ public:
     Castellune::Backend::RequestStream<Response> SynchronizeAccount() const;
 
     const Castellune::Backend::BackendServer& Server() const { return server; }
+    /// Whether the account, and what the backend does with it, leave the device at all.
+    bool Synchronizes() const { return server.HasAddress(); }
     /// Throws `InvalidOperationError` before the account is loaded.
     Account& CurrentAccount() const;
 

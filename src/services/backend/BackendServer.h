@@ -18,6 +18,9 @@ public:
     /// machine may be plain, for tests.
     explicit BackendServer(std::string actionURL);
 
+    /// Whether requests go anywhere: false for an empty address and for one that was refused.
+    bool HasAddress() const { return !actionURL.empty(); }
+
     /// The stream fails with a `TransferError` when there is no status, status 500, or another error status without
     /// errors in its body; and with a `FormatError` for a body of the wrong form.
     template <class T>

@@ -35,6 +35,8 @@ void OptionManager::OnStart()
     userUuid->SetText(accountManager->CurrentAccount().UUID());
     buildUuid->SetText(GetDevice().BuildIdentifier());
     if (sendButReport) {
+        // Otherwise a press would seem to do nothing: without both settings no mail opens to show what became of it.
+        sendButReport->object().SetActive(settings->Offered());
         sendButReport->onClick.Add(this, &OptionManager::SendBugReport);
     }
 }

@@ -43,7 +43,7 @@ private:
     /// These two show the account's and the build's identifiers, and nothing else: the report is named after them.
     engine::Handle<engine::Text> userUuid;
     engine::Handle<engine::Text> buildUuid;
-    /// Optional.
+    /// Optional; hidden unless the settings offer the report.
     engine::Handle<engine::Button> sendButReport;
     engine::Handle<VEXO::IntroMenu::AccountManagement::AccountManager> accountManager;
     engine::Handle<VEXO::DataPersistenceDumper> dataDumper;

@@ -15,6 +15,9 @@ struct SupportSettings final : DataAsset {
     /// While it is empty no mail is opened.
     std::string supportAddress;
     std::string subjectPrefix = "Castellune Bug Report : ";
+
+    /// A report is offered only when it can go all the way: uploaded, and then followed by its mail.
+    bool Offered() const { return !reportHost.empty() && !supportAddress.empty(); }
 };
 
 }  // namespace VEXO::Castellune
