@@ -143,6 +143,8 @@ void BattleRulerBase::OnBeforeSave()
         std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
                             &BoardPieceItem::Picked)) {
         DeclareWin();
+        // Whatever counts the win may have been gathered before this.
+        saveSystem->SaveAtEndOfFrame();
     }
 }
 

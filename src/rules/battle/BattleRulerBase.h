@@ -100,6 +100,9 @@ public:
 
     /// With whether the child has won this time.
     Event<bool> onBattleEnd;
+    /// Once in a battle, as its win is declared: in the frame of the winning move, which also saves it, so that what
+    /// counts wins may count it in the same save.
+    Event<> onBattleWon;
 
 private:
     void OnCreated() override;

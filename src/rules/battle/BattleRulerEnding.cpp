@@ -101,6 +101,7 @@ void BattleRulerBase::DeclareWin()
     if (!std::exchange(currentBattleState, true)) {
         isWon = true;
         RecordCoins();
+        onBattleWon.Raise();
     }
 }
 
