@@ -138,10 +138,13 @@ void BattleRulerBase::OnStart()
 void BattleRulerBase::OnBeforeSave()
 {
     ForgetPickedCoins();
-    // A crown is saved as it is taken, before the move has ended. No save may hold it without the win.
+    // A crown is saved as it is taken, before the move has ended. No save may hold it without the win, and a coin or
+    // any other item that lies on the board wins nothing.
+    const auto wins = [this](const BoardPieceItem* item) {
+        return item->Picked() && item->GetBoardPiece() != nullptr && EndsMatchAsCatch(*item->GetBoardPiece());
+    };
     if (underWay && !currentBattleState &&
-        std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
-                            &BoardPieceItem::Picked)) {
+        std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive), wins)) {
         DeclareWin();
         // Whatever counts the win may have been gathered before this.
         saveSystem->SaveAtEndOfFrame();

@@ -122,6 +122,8 @@ private:
 
     // Taking turns: BattleRulerTurns.cpp.
     void ChoosePieceAt(Vec3 position);
+    /// Whether the match would be over with this piece as the move's catch, while the move is still under way.
+    bool EndsMatchAsCatch(BoardPiece& piece);
     Routine PlayMove(Handle<Board> board, Vec3i target);
     /// Its last value is whether the move stands.
     Routine ValidatePlayerMove(Handle<Board> board);

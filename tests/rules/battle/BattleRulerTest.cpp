@@ -11,6 +11,7 @@
 #include "support/BattleTest.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
+#include "world/pickups/BoardPieceItemSystem.h"
 
 namespace VEXO::Castellune {
 namespace {
@@ -112,6 +113,22 @@ TEST_F(BattleRuler, ACrownTakenByAPinnedPieceIsNeitherWonNorKept)
     AwaitTurn();
     EXPECT_EQ(Held("Crown"), 0);
     EXPECT_NE(board->GetPiece(1, 2, false), nullptr);
+}
+
+TEST_F(BattleRuler, ACoinPickedOnTheBoardWinsNothingAlsoAfterAReload)
+{
+    Begin({.map = {"K..", "...", "rrp"}});
+    BoardPieceItem& coin = GetScenes().FindFirst<BoardPieceItemSystem>()->Spawn(
+        *GetResources().Load<Item>("inventory/items/Coin"), *board, Vec3i(2, 1, 0));
+    board->AddPiece(coin.GetBoardPiece());
+    Move(2, 0, 2, 1);
+    Await([&] { return Held("Coin") == 1; });
+    AwaitTurn();
+    EXPECT_FALSE(ruler->IsWon());
+    Crash();
+    Reopen();
+    EXPECT_FALSE(board->Composite()) << "after a reload";
+    EXPECT_EQ(Held("Coin"), 1);
 }
 
 TEST_F(BattleRuler, TheComputerDoesNotPromote)
