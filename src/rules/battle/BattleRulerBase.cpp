@@ -126,11 +126,13 @@ void BattleRulerBase::OnCreated()
 void BattleRulerBase::OnStart()
 {
     // Not while loading, when the board around may not yet have taken in its own pieces.
-    if (isWon && coins.empty()) {
+    coins.resize(coinCells.size());
+    if (isWon) {
         Board& around = GetPreviousBoard(*myBoard);
-        coins.resize(coinCells.size());
         for (std::size_t slot = 0; slot < coinCells.size(); ++slot) {
-            SpawnCoin(*itemEnnemies, around, slot);
+            if (!coins[slot]) {
+                SpawnCoin(*itemEnnemies, around, slot);
+            }
         }
     }
 }
@@ -153,6 +155,7 @@ void BattleRulerBase::OnBeforeSave()
 
 void BattleRulerBase::OnAfterLoad()
 {
+    KeepCoinsBesideCells();
     if (!(isWon || isFinalBattle) || underWay) {
         return;
     }

@@ -155,6 +155,8 @@ private:
     Routine EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard);
     void SpawnCoin(Item& item, Board& rootBoard, std::size_t slot);
     void ForgetPickedCoins();
+    /// After `coinCells` has been loaded.
+    void KeepCoinsBesideCells();
     Routine ShowPieces(PieceList pieces);
     Routine HidePieces(PieceList pieces);
     void RestoreMusic();
@@ -212,7 +214,8 @@ private:
     /// Where the coins of the beaten army lie on the board around, until they are picked. They are laid again after a
     /// restart, so that a child who leaves before picking them up keeps them.
     CellList coinCells;
-    /// Beside their cells: those laid in this run, and none yet where the army of a win has not turned into coins.
+    /// Beside their cells: those laid in this run, and none yet where the army of a win has not turned into coins or
+    /// where a save loaded since the start has one.
     std::vector<Handle<BoardPieceItem>> coins;
     /// Won since the latest set-up.
     bool currentBattleState = false;

@@ -178,6 +178,19 @@ void BattleRulerBase::ForgetPickedCoins()
     }
 }
 
+void BattleRulerBase::KeepCoinsBesideCells()
+{
+    // A save loaded into a running game says anew where coins lie. One that lies on such a cell already stays beside
+    // it; the others are no longer this battle's.
+    std::vector<Handle<BoardPieceItem>> lying = std::exchange(coins, {});
+    for (const Vec3i& cell : coinCells) {
+        const auto there = std::ranges::find_if(lying, [&cell](const Handle<BoardPieceItem>& coin) {
+            return coin && !coin->Picked() && coin->GetBoardPiece()->Cell() == cell;
+        });
+        coins.push_back(there != lying.end() ? std::exchange(*there, nullptr) : nullptr);
+    }
+}
+
 Routine BattleRulerBase::LoseBattle(Handle<Board> board)
 {
     PieceList armies = myBoard->GetPieces(false);

@@ -8,6 +8,7 @@
 #include "presentation/highlights/BoardHighlight.h"
 #include "rules/opponent/HuntSubRules.h"
 #include "rules/views/BattleViews.h"
+#include "shell/saves/SaveSystem.h"
 #include "support/BattleTest.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
@@ -244,6 +245,29 @@ TEST_F(BattleRuler, ACrashAsTheCrownFliesKeepsTheCoinsOfTheWin)
     EXPECT_TRUE(board->Composite());
     EXPECT_EQ(Held("Crown"), 1);
     EXPECT_EQ(Coins().size(), 1U) << "the pawn's";
+}
+
+TEST_F(BattleRuler, ASaveLoadedAfterAWinThatWasNotSavedLetsItsCoinsBePicked)
+{
+    Open({.map = {"K..#P", "...#P", "rr.#."}});
+    SaveSystem& saves = *GetScenes().FindFirst<SaveSystem>();
+    saves.Save();
+    Resolve<SaveSystem::Settings>().enabled = false;
+    Enter();
+    AwaitTurn();
+    Move(0, 0, 0, 2);
+    EXPECT_TRUE(AwaitEnd());
+    Resolve<SaveSystem::Settings>().enabled = true;
+    saves.Load();
+
+    Handle(Handle(island->GetPiece(4, 2, false))->GetComponent<BoardPieceItem>())->Pick(island);
+    Await([&] { return Held("Coin") == 1; });
+    saves.Save();
+    Restart();
+    Reopen();
+    EXPECT_FALSE(board->Composite()) << "as the loaded save has it";
+    EXPECT_THAT(Coins(), testing::IsEmpty());
+    EXPECT_EQ(Held("Coin"), 1);
 }
 
 TEST_F(BattleRuler, AWinThatIsLoadedLateHidesTheArmyToo)
