@@ -28,13 +28,14 @@ Handle<BattleRulerBase> WaitForBattle(Session& session)
     return battle;
 }
 
-/// False when the battle has been left instead.
-bool WaitForTurn(Session& session, const Handle<BattleRulerBase>& battle)
+/// False when the battle has been left instead, or, when it is to stop there, as soon as it is won.
+bool WaitForTurn(Session& session, const Handle<BattleRulerBase>& battle, bool stopAtWin = false)
 {
-    if (!session.RunUntil([&] { return battle->AwaitsMove() || !battle->IsUnderWay(); })) {
+    const auto over = [&] { return !battle->IsUnderWay() || (stopAtWin && battle->IsWinning()); };
+    if (!session.RunUntil([&] { return battle->AwaitsMove() || over(); })) {
         throw Failure("the child's turn did not come, as in a stalemate");
     }
-    return battle->IsUnderWay();
+    return !over();
 }
 
 void TapMove(Session& session, Vec3i from, Vec3i to)
@@ -57,6 +58,10 @@ void PlayMove(Session& session, Words cells)
 void WinBattle(Session& session, Words arguments)
 {
     const int mostMoves = arguments.empty() ? DefaultMostMoves : RoundToInt(ToNumber(arguments[0]));
+    const bool pause = arguments.size() > 1;
+    if (pause && arguments[1] != "pause") {
+        throw Failure(fmt::format("'{}' is not 'pause'", arguments[1]));
+    }
     const Handle<BattleRulerBase> battle = WaitForBattle(session);
     const Object listener;
     std::optional<bool> won;
@@ -64,13 +69,17 @@ void WinBattle(Session& session, Words arguments)
 
     BattleAdvisor advisor;
     int moves = 0;
-    while (WaitForTurn(session, battle)) {
+    while (WaitForTurn(session, battle, pause)) {
         const auto move = moves < mostMoves ? advisor.Advise(*battle, session.random) : std::nullopt;
         if (!move) {
             throw Failure(fmt::format("the battle is not won after {} moves", moves));
         }
         TapMove(session, move->from, move->to);
         ++moves;
+    }
+    if (pause && battle->IsWinning()) {
+        fmt::print("winning in {} moves\n", moves);
+        return;
     }
     if (!session.RunUntil([&] { return won.has_value(); }) || !*won) {
         throw Failure(fmt::format("the battle was lost after {} moves", moves));
@@ -85,7 +94,7 @@ std::vector<Command> BattleCommands()
 {
     return {
         {"battle-move X Y X Y", PlayMove},
-        {"win-battle [MOVES]", WinBattle},
+        {"win-battle [MOVES] [pause]", WinBattle},
     };
 }
 

@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "rules/battle/BattleRulerBase.h"
 #include "shell/saves/Saver.h"
+#include "world/fortress/Fortress.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
 #include "world/trading/BoardDoor.h"
@@ -44,6 +45,8 @@ struct Stop {
     fs::path folder;
     /// Where a coin must lie after the restart: on the place of each piece of an army beaten at that moment.
     std::vector<Vec3> coins;
+    /// The wins that each court whose final battle was being won must count after the restart, by its saver.
+    std::map<std::string, int> wins;
 };
 
 template <class T, class Test>
@@ -69,14 +72,41 @@ Moment MomentNow()
     return IsAtRest() ? Moment::Rest : Moment::Walk;
 }
 
+bool IsFinal(BattleRulerBase& battle)
+{
+    const Instance instance = InstanceOf(battle);
+    return instance.type->FindMember("isFinalBattle")->Get(instance).AsBool();
+}
+
+/// The final battle in the court's chunk.
+BattleRulerBase* FinalBattleOf(const Fortress& court)
+{
+    for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>(Search::IncludeInactive)) {
+        if (battle->object().GetScene() == court.object().GetScene() && IsFinal(*battle)) {
+            return battle;
+        }
+    }
+    return nullptr;
+}
+
+int WonCount(Fortress& court)
+{
+    const Instance instance = InstanceOf(court);
+    return static_cast<int>(instance.type->FindMember("wonCount")->Get(instance).AsInteger());
+}
+
+std::string SaveGuidOf(const Component& component)
+{
+    const auto* saver = component.object().GetComponent<SaverBase>();
+    return saver != nullptr ? saver->SaveGuid() : std::string();
+}
+
 /// The places of the pieces that the battles being won now turn into coins. A final battle leaves none.
 std::vector<Vec3> CoinsOwed()
 {
     std::vector<Vec3> places;
     for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>()) {
-        const Instance instance = InstanceOf(*battle);
-        if (!battle->IsWinning() || battle->BattleBoard()->Parent() == nullptr ||
-            instance.type->FindMember("isFinalBattle")->Get(instance).AsBool()) {
+        if (!battle->IsWinning() || battle->BattleBoard()->Parent() == nullptr || IsFinal(*battle)) {
             continue;
         }
         for (const BoardPiece* piece : battle->BattleBoard()->Pieces()) {
@@ -143,19 +173,16 @@ public:
             throw Failure(
                 fmt::format("at frame {}, a crash would lose what the child has seen: {}", frame, Join(unsaved, "; ")));
         }
+        FollowFinalBattles();
         const Moment moment = MomentNow();
-        auto& kept = stops[static_cast<std::size_t>(moment)];
-        const int seen = ++seenOfKind[static_cast<std::size_t>(moment)];
-        const int slot = seen <= eachKind ? seen - 1 : random.Range(0, seen);
-        if (slot >= eachKind) {
+        const std::optional<std::size_t> slot = SlotFor(moment);
+        if (!slot) {
             return;
         }
-        if (slot == std::ssize(kept)) {
-            kept.push_back({});
-        }
-        Stop& stop = kept[static_cast<std::size_t>(slot)];
-        stop = {frame, moment, folder / fmt::format("{}-{}", MomentNames[static_cast<std::size_t>(moment)], slot),
-                moment == Moment::Win ? CoinsOwed() : std::vector<Vec3>()};
+        Stop& stop = stops[static_cast<std::size_t>(moment)][*slot];
+        stop = {frame, moment, folder / fmt::format("{}-{}", MomentNames[static_cast<std::size_t>(moment)], *slot),
+                moment == Moment::Win ? CoinsOwed() : std::vector<Vec3>(),
+                moment == Moment::Win ? WinsOwed() : std::map<std::string, int>()};
         CopyData(session.options.dataFolder, stop.folder);
     }
 
@@ -186,6 +213,57 @@ public:
     }
 
 private:
+    /// Where this frame is kept, if at all: as one of EACH seeded moments of its kind, drawn evenly, or in a win, as
+    /// the one of that win's pause, so that a battle won again is stopped in too.
+    std::optional<std::size_t> SlotFor(Moment moment)
+    {
+        auto& kept = stops[static_cast<std::size_t>(moment)];
+        int& seen = seenOfKind[static_cast<std::size_t>(moment)];
+        const bool winBegins = moment == Moment::Win && lastMoment != Moment::Win;
+        lastMoment = moment;
+        if (moment == Moment::Win) {
+            if (winBegins) {
+                kept.emplace_back();
+                seen = 0;
+            }
+            // Each frame of the pause takes the place of the one kept with a chance of one in those seen so far.
+            const bool replaces = ++seen == 1 || random.Range(0, seen) == 0;
+            return replaces ? std::optional(kept.size() - 1) : std::nullopt;
+        }
+        const int slot = ++seen <= eachKind ? seen - 1 : random.Range(0, seen);
+        if (slot >= eachKind) {
+            return std::nullopt;
+        }
+        if (slot == std::ssize(kept)) {
+            kept.emplace_back();
+        }
+        return static_cast<std::size_t>(slot);
+    }
+
+    /// While a final battle goes on, its court must count one win more than it has once the battle is won.
+    void FollowFinalBattles()
+    {
+        for (Fortress* court : GetScenes().FindAll<Fortress>()) {
+            const BattleRulerBase* battle = FinalBattleOf(*court);
+            if (battle != nullptr && battle->IsUnderWay() && !battle->IsWinning()) {
+                winsOwed[SaveGuidOf(*court)] = WonCount(*court) + 1;
+            }
+        }
+    }
+
+    std::map<std::string, int> WinsOwed() const
+    {
+        std::map<std::string, int> owed;
+        for (const Fortress* court : GetScenes().FindAll<Fortress>()) {
+            const BattleRulerBase* battle = FinalBattleOf(*court);
+            const auto count = winsOwed.find(SaveGuidOf(*court));
+            if (battle != nullptr && battle->IsWinning() && count != winsOwed.end()) {
+                owed.insert(*count);
+            }
+        }
+        return owed;
+    }
+
     /// A pause makes the game save everything.
     SaveRecord ForceRecord()
     {
@@ -224,6 +302,7 @@ private:
         CheckLiveObjects(saved);
         CheckCoins(stop.coins);
         const SaveRecord resumed = ForceRecord();
+        CheckWins(stop.wins, resumed);
         Agree(ledger.Surplus(saved), ledger.Surplus(resumed));
         if (const auto lost = LostBetween(saved, resumed); !lost.empty()) {
             throw Failure("the restart lost what was saved: " + Join(lost, "; "));
@@ -278,6 +357,18 @@ private:
         }
     }
 
+    /// A final battle that was being won counts once, however many wins came before it.
+    static void CheckWins(const std::map<std::string, int>& owed, const SaveRecord& resumed)
+    {
+        for (const auto& [guid, count] : owed) {
+            const std::string kept = resumed.Entry(guid, "Fortress.wonCount");
+            if (ParseInteger(kept).value_or(0) != count) {
+                throw Failure(
+                    fmt::format("the final battle was won, but {} counts '{}' wins, not {}", guid, kept, count));
+            }
+        }
+    }
+
     static void Agree(const std::map<std::string, int>& saved, const std::map<std::string, int>& resumed)
     {
         if (saved != resumed) {
@@ -312,6 +403,9 @@ private:
     int frame = 0;
     std::array<std::vector<Stop>, MomentNames.size()> stops;
     std::array<int, MomentNames.size()> seenOfKind{};
+    Moment lastMoment = Moment::Rest;
+    /// By the saver of each court whose final battle has been seen under way.
+    std::map<std::string, int> winsOwed;
     std::string lastRecord;
     SaveRecord current;
     std::map<std::string, int> lastSurplus;

@@ -126,11 +126,13 @@ void BattleRulerBase::OnCreated()
 void BattleRulerBase::OnStart()
 {
     // Not while loading, when the board around may not yet have taken in its own pieces.
-    if (isWon && coins.empty()) {
+    coins.resize(coinCells.size());
+    if (isWon) {
         Board& around = GetPreviousBoard(*myBoard);
-        coins.resize(coinCells.size());
         for (std::size_t slot = 0; slot < coinCells.size(); ++slot) {
-            SpawnCoin(*itemEnnemies, around, slot);
+            if (!coins[slot]) {
+                SpawnCoin(*itemEnnemies, around, slot);
+            }
         }
     }
 }
@@ -138,16 +140,22 @@ void BattleRulerBase::OnStart()
 void BattleRulerBase::OnBeforeSave()
 {
     ForgetPickedCoins();
-    // A crown is saved as it is taken, before the move has ended. No save may hold it without the win.
+    // A crown is saved as it is taken, before the move has ended. No save may hold it without the win, and a coin or
+    // any other item that lies on the board wins nothing.
+    const auto wins = [this](const BoardPieceItem* item) {
+        return item->Picked() && item->GetBoardPiece() != nullptr && EndsMatchAsCatch(*item->GetBoardPiece());
+    };
     if (underWay && !currentBattleState &&
-        std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive),
-                            &BoardPieceItem::Picked)) {
+        std::ranges::any_of(PiecesContainer().GetComponentsInChildren<BoardPieceItem>(Search::IncludeInactive), wins)) {
         DeclareWin();
+        // Whatever counts the win may have been gathered before this.
+        saveSystem->SaveAtEndOfFrame();
     }
 }
 
 void BattleRulerBase::OnAfterLoad()
 {
+    KeepCoinsBesideCells();
     if (!(isWon || isFinalBattle) || underWay) {
         return;
     }

@@ -100,6 +100,9 @@ public:
 
     /// With whether the child has won this time.
     Event<bool> onBattleEnd;
+    /// Once in a battle, as its win is declared: in the frame of the winning move, which also saves it, so that what
+    /// counts wins may count it in the same save.
+    Event<> onBattleWon;
 
 private:
     void OnCreated() override;
@@ -119,6 +122,8 @@ private:
 
     // Taking turns: BattleRulerTurns.cpp.
     void ChoosePieceAt(Vec3 position);
+    /// Whether the match would be over with this piece as the move's catch, while the move is still under way.
+    bool EndsMatchAsCatch(BoardPiece& piece);
     Routine PlayMove(Handle<Board> board, Vec3i target);
     /// Its last value is whether the move stands.
     Routine ValidatePlayerMove(Handle<Board> board);
@@ -150,6 +155,8 @@ private:
     Routine EnnemyToItem(Handle<BoardPiece> piece, Asset<Item> item, Handle<Board> rootBoard);
     void SpawnCoin(Item& item, Board& rootBoard, std::size_t slot);
     void ForgetPickedCoins();
+    /// After `coinCells` has been loaded.
+    void KeepCoinsBesideCells();
     Routine ShowPieces(PieceList pieces);
     Routine HidePieces(PieceList pieces);
     void RestoreMusic();
@@ -207,7 +214,8 @@ private:
     /// Where the coins of the beaten army lie on the board around, until they are picked. They are laid again after a
     /// restart, so that a child who leaves before picking them up keeps them.
     CellList coinCells;
-    /// Beside their cells: those laid in this run, and none yet where the army of a win has not turned into coins.
+    /// Beside their cells: those laid in this run, and none yet where the army of a win has not turned into coins or
+    /// where a save loaded since the start has one.
     std::vector<Handle<BoardPieceItem>> coins;
     /// Won since the latest set-up.
     bool currentBattleState = false;

@@ -101,6 +101,7 @@ void BattleRulerBase::DeclareWin()
     if (!std::exchange(currentBattleState, true)) {
         isWon = true;
         RecordCoins();
+        onBattleWon.Raise();
     }
 }
 
@@ -174,6 +175,19 @@ void BattleRulerBase::ForgetPickedCoins()
             coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(index));
             coinCells.erase(coinCells.begin() + static_cast<std::ptrdiff_t>(index));
         }
+    }
+}
+
+void BattleRulerBase::KeepCoinsBesideCells()
+{
+    // A save loaded into a running game says anew where coins lie. One that lies on such a cell already stays beside
+    // it; the others are no longer this battle's.
+    std::vector<Handle<BoardPieceItem>> lying = std::exchange(coins, {});
+    for (const Vec3i& cell : coinCells) {
+        const auto there = std::ranges::find_if(lying, [&cell](const Handle<BoardPieceItem>& coin) {
+            return coin && !coin->Picked() && coin->GetBoardPiece()->Cell() == cell;
+        });
+        coins.push_back(there != lying.end() ? std::exchange(*there, nullptr) : nullptr);
     }
 }
 

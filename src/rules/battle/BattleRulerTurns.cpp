@@ -103,6 +103,14 @@ bool BattleRulerBase::TestEnd()
     return subRuler->MatchIsOver(*myBoard);
 }
 
+bool BattleRulerBase::EndsMatchAsCatch(BoardPiece& piece)
+{
+    const Handle<BoardPiece> caught = std::exchange(lastPieceCatched, &piece);
+    const bool over = TestEnd();
+    lastPieceCatched = caught;
+    return over;
+}
+
 Routine BattleRulerBase::Play(Handle<IPlaySession> session, Handle<Board> board, Handle<BoardRenderer> /*renderer*/)
 {
     if (!m_PlayerTurn) {

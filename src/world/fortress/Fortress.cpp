@@ -1,5 +1,7 @@
 #include "world/fortress/Fortress.h"
 
+#include <algorithm>
+
 #include "board/pieces/BoardPiece.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -57,8 +59,13 @@ void Fortress::OnStart()
 void Fortress::Init()
 {
     finalBattle->onBattleEnd.AddOnce(this, &Fortress::FinalBattleEnd);
-    // The battle saves its win as the winning move stands, and the court hears of it only once the battle has ended.
-    // A game stopped in between has saved the one without the other.
+    finalBattle->onBattleWon.AddOnce(this, &Fortress::CountWin);
+    // A battle that is won has been won once at least, even by a save made before wins were counted as they were made.
+    if (finalBattle->IsWon()) {
+        wonCount = std::max(wonCount, 1);
+    }
+    // The battle saves its win and its count as the winning move stands, and the court hears of it only once the
+    // battle has ended. A game stopped in between has saved the one without the other.
     if (finalBattle->IsWon() && !finalBattleWon) {
         FinalBattleEnd(true);
     } else {
@@ -66,9 +73,14 @@ void Fortress::Init()
     }
 }
 
+void Fortress::CountWin()
+{
+    ++wonCount;
+    RefreshBattleDifficulty();
+}
+
 void Fortress::FinalBattleEnd(bool won)
 {
-    wonCount += won ? 1 : 0;
     RefreshBattleDifficulty();
     if (!finalBattleWon) {
         Refresh(won);

@@ -46,6 +46,8 @@ public:
     /// Shows one version of the scene. The change to a won one ends the world, and asks for the child's diploma.
     void Refresh(bool won);
     void FinalBattleEnd(bool won);
+    /// As the winning move stands, some seconds before the battle ends, so that a game stopped in between keeps it.
+    void CountWin();
     void RefreshBattleDifficulty();
     static void HandleDiplomaResponse(const Backend::BackendResponse<Backend::Diploma>& response);
 

@@ -8,9 +8,11 @@
 #include "presentation/highlights/BoardHighlight.h"
 #include "rules/opponent/HuntSubRules.h"
 #include "rules/views/BattleViews.h"
+#include "shell/saves/SaveSystem.h"
 #include "support/BattleTest.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
+#include "world/pickups/BoardPieceItemSystem.h"
 
 namespace VEXO::Castellune {
 namespace {
@@ -112,6 +114,22 @@ TEST_F(BattleRuler, ACrownTakenByAPinnedPieceIsNeitherWonNorKept)
     AwaitTurn();
     EXPECT_EQ(Held("Crown"), 0);
     EXPECT_NE(board->GetPiece(1, 2, false), nullptr);
+}
+
+TEST_F(BattleRuler, ACoinPickedOnTheBoardWinsNothingAlsoAfterAReload)
+{
+    Begin({.map = {"K..", "...", "rrp"}});
+    BoardPieceItem& coin = GetScenes().FindFirst<BoardPieceItemSystem>()->Spawn(
+        *GetResources().Load<Item>("inventory/items/Coin"), *board, Vec3i(2, 1, 0));
+    board->AddPiece(coin.GetBoardPiece());
+    Move(2, 0, 2, 1);
+    Await([&] { return Held("Coin") == 1; });
+    AwaitTurn();
+    EXPECT_FALSE(ruler->IsWon());
+    Crash();
+    Reopen();
+    EXPECT_FALSE(board->Composite()) << "after a reload";
+    EXPECT_EQ(Held("Coin"), 1);
 }
 
 TEST_F(BattleRuler, TheComputerDoesNotPromote)
@@ -227,6 +245,29 @@ TEST_F(BattleRuler, ACrashAsTheCrownFliesKeepsTheCoinsOfTheWin)
     EXPECT_TRUE(board->Composite());
     EXPECT_EQ(Held("Crown"), 1);
     EXPECT_EQ(Coins().size(), 1U) << "the pawn's";
+}
+
+TEST_F(BattleRuler, ASaveLoadedAfterAWinThatWasNotSavedLetsItsCoinsBePicked)
+{
+    Open({.map = {"K..#P", "...#P", "rr.#."}});
+    SaveSystem& saves = *GetScenes().FindFirst<SaveSystem>();
+    saves.Save();
+    Resolve<SaveSystem::Settings>().enabled = false;
+    Enter();
+    AwaitTurn();
+    Move(0, 0, 0, 2);
+    EXPECT_TRUE(AwaitEnd());
+    Resolve<SaveSystem::Settings>().enabled = true;
+    saves.Load();
+
+    Handle(Handle(island->GetPiece(4, 2, false))->GetComponent<BoardPieceItem>())->Pick(island);
+    Await([&] { return Held("Coin") == 1; });
+    saves.Save();
+    Restart();
+    Reopen();
+    EXPECT_FALSE(board->Composite()) << "as the loaded save has it";
+    EXPECT_THAT(Coins(), testing::IsEmpty());
+    EXPECT_EQ(Held("Coin"), 1);
 }
 
 TEST_F(BattleRuler, AWinThatIsLoadedLateHidesTheArmyToo)

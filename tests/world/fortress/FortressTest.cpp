@@ -99,6 +99,53 @@ TEST_F(FortressBattle, AWinThatTheGameStopsUnderStillChangesTheCourt)
     EXPECT_EQ(RandomMoves(), 3) << "the win is counted once";
 }
 
+TEST_F(FortressBattle, EveryWinCountsFromItsMoveThroughACrashInThePauseAfterIt)
+{
+    for (const int wins : {1, 2, 3}) {
+        Enter();
+        AwaitTurn();
+        Move(0, 0, 0, 2);
+        Await([&] { return ruler->IsWinning(); });
+        EXPECT_EQ(RandomMoves(), 4 - wins) << "as win " << wins << " is made";
+        Crash();
+        Reopen();
+        RunUntilWebIsIdle();
+        ExpectFestive(true);
+        EXPECT_EQ(RandomMoves(), 4 - wins) << "after a crash in the pause of win " << wins;
+    }
+    Restart();
+    Reopen();
+    EXPECT_EQ(RandomMoves(), 1) << "each win is counted once";
+}
+
+TEST_F(FortressBattle, AWinSavedWithoutItsCountStillCountsOnce)
+{
+    ruler->onBattleWon.Clear();  // As a save from before wins were counted as they were made holds it.
+    Enter();
+    AwaitTurn();
+    Move(0, 0, 0, 2);
+    Await([&] { return ruler->IsWinning(); });
+    Crash();
+    Reopen();
+    EXPECT_EQ(RandomMoves(), 3);
+}
+
+TEST_F(FortressBattle, ALaterWinByACrownCountsThroughACrashAsTheCrownFlies)
+{
+    Restart();
+    StartServices();
+    Open({.map = {"C.K", "...", "r.."}, .kind = "Final"});
+    for (const int wins : {1, 2}) {
+        Enter();
+        AwaitTurn();
+        Move(0, 0, 0, 2);
+        Await([&] { return Held("Crown") == wins; });
+        Crash();
+        Reopen();
+        EXPECT_EQ(RandomMoves(), 4 - wins) << "after a crash as the crown of win " << wins << " flies";
+    }
+}
+
 TEST_F(FortressBattle, TheCourtChangesWhateverTheBackendAnswers)
 {
     server.AnswerWith({.status = 400, .body = R"({"errors": {"name": [{"message": "too short", "code": "short"}]}})"});
