@@ -89,9 +89,7 @@ void ProfileCreateFlowStateController::OnValidateClick()
 
 void ProfileCreateFlowStateController::OnValidateInput()
 {
-    if (!view->ProfileName().empty()) {
-        view->SetErrorMessage({});
-    }
+    view->ClearErrorOnceNamed();
 }
 
 void ProfileCreateFlowStateController::OnResetProfileProgression()

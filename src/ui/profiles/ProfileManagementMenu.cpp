@@ -113,6 +113,7 @@ void ProfileManagementMenu::StopListeningToForm()
     profileMenu->onReset.Remove(this);
     profileMenu->onClose.Remove(this);
     profileMenu->onValidate.Remove(this);
+    profileMenu->onInputChange.Remove(this);
 }
 
 void ProfileManagementMenu::OnProfileEdit(Profile& profile)
@@ -144,6 +145,7 @@ void ProfileManagementMenu::OnNewProfile()
     OpenForm(nullptr);
     profileMenu->onClose.Add(this, &ProfileManagementMenu::OnNewProfileClosed);
     profileMenu->onValidate.Add(this, &ProfileManagementMenu::OnNewProfileEnd);
+    profileMenu->onInputChange.Add(this, [this] { profileMenu->ClearErrorOnceNamed(); });
 }
 
 void ProfileManagementMenu::OnNewProfileClosed()

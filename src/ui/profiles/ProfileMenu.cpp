@@ -122,6 +122,13 @@ void ProfileMenu::SetErrorMessage(std::string message)
     errorDisplayer->SetErrorMessage(std::move(message));
 }
 
+void ProfileMenu::ClearErrorOnceNamed()
+{
+    if (!ProfileName().empty()) {
+        SetErrorMessage({});
+    }
+}
+
 bool ProfileMenu::ResetButtonEnabled() const
 {
     return resetButton->Visible();

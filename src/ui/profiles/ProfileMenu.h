@@ -26,6 +26,8 @@ public:
     void SetProfileName(std::string name);
     std::string ErrorMessage() const;
     void SetErrorMessage(std::string message);
+    /// For the owners' name check: an error about an empty name goes once the field holds a name.
+    void ClearErrorOnceNamed();
 
     bool AssistMode() const;
     /// Sets both toggles and the label, after raising `onAssistModeChange` when the value is new.
