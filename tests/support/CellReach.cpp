@@ -8,12 +8,13 @@
 
 using namespace engine;
 
-std::optional<std::string> CoverOfCell(Vec2 corner)
+std::optional<std::string> CoverOfArea(const Rect& area, Vec2i taps)
 {
     const Rect screen{0.0F, 0.0F, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    for (const float x : {0.25F, 0.75F}) {
-        for (const float y : {0.25F, 0.75F}) {
-            const Vec2 point(Handle(Camera::Main())->WorldToScreen(Vec3(corner + Vec2(x, y), 0.0F)));
+    for (int column = 0; column < taps.x; ++column) {
+        for (int row = 0; row < taps.y; ++row) {
+            const Vec2 place = (Vec2(column, row) + 0.5F) / Vec2(taps);
+            const Vec2 point(Handle(Camera::Main())->WorldToScreen(Vec3(area.Min() + place * area.Size(), 0.0F)));
             if (!screen.Contains(point)) {
                 return "the screen's edge";
             }

@@ -287,6 +287,41 @@ TEST_F(ServiceTexts, WithTheServicesSetSayWhatIsSent)
     EXPECT_THAT(told, testing::Each(false)) << testing::PrintToString(plain);
 }
 
+// Without the newsletter there is no gap above the buttons: the text and the address stand lower by half its row, so
+// that what shows keeps its middle whichever way the services are set.
+TEST_F(ServiceTexts, WithoutTheNewsletterTheTextAndAddressKeepTheirMiddle)
+{
+    WhatShows();
+    Tap(fmt::format("{}AccountTab/Toggle", Tabs));
+    const std::string page = fmt::format("{}AccountTab/Page/", Tabs);
+    for (const auto& [texts, fields] :
+         {std::pair{std::string(Step), std::string(Step) + "Fields/"}, std::pair{page, page + "Editor/Fields/"}}) {
+        // From the top of the text that shows to the foot of the lowest row below it.
+        const auto middle = [&] {
+            float top = 0.0F;
+            for (const char* text : {"Intro", "KeptHere"}) {
+                if (ObjectAt(texts + text).IsActiveInHierarchy()) {
+                    top = Get<RectTransform>(texts + text).WorldRect().Max().y;
+                }
+            }
+            float foot = top;
+            for (const char* row : {"Address", "Error", "Newsletter"}) {
+                if (ObjectAt(fields + row).IsActiveInHierarchy()) {
+                    foot = std::min(foot, Get<RectTransform>(fields + row).WorldRect().Min().y);
+                }
+            }
+            return (top + foot) / 2.0F;
+        };
+        const float plain = middle();
+        // As the services would show it.
+        ObjectAt(texts + "KeptHere").SetActive(false);
+        ObjectAt(texts + "Intro").SetActive(true);
+        ObjectAt(fields + "Newsletter").SetActive(true);
+        RunFrames(2);
+        EXPECT_NEAR(plain, middle(), 0.01F) << texts;
+    }
+}
+
 TEST_F(Menus, TheAccountPanelSlidesInAndWaitsOnEveryVisit)
 {
     Show(

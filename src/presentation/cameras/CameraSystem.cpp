@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/rig/CameraBrain.h"
@@ -103,12 +104,7 @@ float CameraSystem::SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, 
         return size;
     }
     std::vector<Rect> covers = Beyond();
-    for (const Handle<CameraOverlay>& overlay : overlays) {
-        std::ranges::copy(overlay->Covers(), std::back_inserter(covers));
-    }
-    for (CameraOverlay* overlay : hidden) {
-        std::ranges::copy(overlay->Covers(), std::back_inserter(covers));
-    }
+    std::ranges::copy(Covers(hidden), std::back_inserter(covers));
     for (const Rect& cover : covers) {
         for (const Vec3& centre : cellCentres) {
             const Vec2 low = Vec2(centre) - cellSize / 2.0F - middle;
@@ -121,6 +117,33 @@ float CameraSystem::SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, 
         }
     }
     return size;
+}
+
+bool CameraSystem::ShowsClear(const Rect& area) const
+{
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        return true;
+    }
+    const Vec2 middle(camera->transform().Position());
+    const float size = camera->OrthographicSize();
+    const Rect seen = Rect::FromMinMax((area.Min() - middle) / size, (area.Max() - middle) / size);
+    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const bool onScreen =
+        seen.Min().x >= -aspect && seen.Max().x <= aspect && seen.Min().y >= -1.0F && seen.Max().y <= 1.0F;
+    return onScreen && std::ranges::none_of(Covers(), [&seen](const Rect& cover) { return cover.Overlaps(seen); });
+}
+
+std::vector<Rect> CameraSystem::Covers(std::span<CameraOverlay* const> hidden) const
+{
+    std::vector<Rect> covers;
+    for (const Handle<CameraOverlay>& overlay : overlays) {
+        std::ranges::copy(overlay->Covers(), std::back_inserter(covers));
+    }
+    for (CameraOverlay* overlay : hidden) {
+        std::ranges::copy(overlay->Covers(), std::back_inserter(covers));
+    }
+    return covers;
 }
 
 void CameraSystem::UpdateCurrentCamera()

@@ -44,6 +44,9 @@ public:
     /// middle of the view is passed over, since no size would clear it.
     float SizeToClear(Vec2 middle, std::span<const Vec3> cellCentres, Vec2 cellSize, float size,
                       std::span<CameraOverlay* const> hidden = {}) const;
+    /// Whether the main camera shows all of `area`, in world units, on the screen and under none of the buttons of an
+    /// overlay.
+    bool ShowsClear(const Rect& area) const;
 
     /// What the child may tap next, such as the hero's moves, which the views that follow keep in reach. None when
     /// there is nothing to tap.
@@ -62,6 +65,8 @@ private:
     void OnUpdate() override { UpdateCurrentCamera(); }
 
     void HandTarget(VirtualCamera& camera) const;
+    /// Those of the overlays, and of `hidden`, in lens sizes from the middle of the view.
+    std::vector<Rect> Covers(std::span<CameraOverlay* const> hidden = {}) const;
 
     Handle<CameraBrain> cameraBrain;
     Handle<Transform> follow;

@@ -89,7 +89,7 @@ void BattleRulerBase::ShowBubble(const BoardPiece& speaker, BubbleState state)
 {
     const bool low = speaker.PieceName() == "p" && state != BubbleState::CheckMate;
     bubble = &Instantiate(m_BubbleTemplate, nullptr, factory);
-    bubble->transform().SetPosition(speaker.WorldPosition() + (low ? BubbleOverPawn : BubbleOverOthers));
+    bubble->PlaceAt(speaker.WorldPosition() + (low ? BubbleOverPawn : BubbleOverOthers));
     bubbleState = state;
     RetitleBubble();
 }

@@ -5,6 +5,7 @@
 #include "engine/renderers/SpriteRenderer.h"
 #include "engine/renderers/TextMesh.h"
 #include "legacy/tweens/AnimationUtils.h"
+#include "presentation/cameras/CameraSystem.h"
 
 namespace VEXO::Castellune {
 
@@ -51,12 +52,60 @@ void BattleSelectorView::OnEnabled()
 
 void ChessPieceBubble::Describe(TypeBuilder<ChessPieceBubble>& type)
 {
-    type.Base<Component>().Field("m_TextMesh", &ChessPieceBubble::m_TextMesh);
+    type.Base<Component>()
+        .InjectOptional(&ChessPieceBubble::cameraSystem)
+        .Field("m_TextMesh", &ChessPieceBubble::m_TextMesh)
+        .Field("balloon", &ChessPieceBubble::balloon)
+        .Property("opensLeft", &ChessPieceBubble::OpensLeft);
 }
 
 void ChessPieceBubble::SetTitle(const std::string& text)
 {
     m_TextMesh->text = text;
+}
+
+void ChessPieceBubble::PlaceAt(Vec3 anchor)
+{
+    transform().SetPosition(anchor);
+    if (!cameraSystem || !balloon) {
+        return;
+    }
+    if (opensLeft) {
+        Turn();
+    }
+    if (cameraSystem->ShowsClear(BalloonArea())) {
+        return;
+    }
+    Turn();
+    // Where neither side is clear, the bubble keeps the side it was drawn for.
+    if (!cameraSystem->ShowsClear(BalloonArea())) {
+        Turn();
+    }
+}
+
+Rect ChessPieceBubble::BalloonArea() const
+{
+    const Rect local = balloon->LocalBounds();
+    const Transform& body = balloon->transform();
+    const Vec2 scale(body.LocalScale());
+    const Vec2 origin = Vec2(transform().Position()) + Vec2(body.LocalPosition());
+    const Vec2 corner = origin + local.Min() * scale;
+    const Vec2 opposite = origin + local.Max() * scale;
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+}
+
+void ChessPieceBubble::Turn()
+{
+    const auto mirror = [](Transform& part) {
+        const Vec3 position = part.LocalPosition();
+        part.SetLocalPosition({-position.x, position.y, position.z});
+    };
+    Transform& body = balloon->transform();
+    mirror(body);
+    for (SceneObject* part : body.object().Children()) {
+        mirror(part->transform());
+    }
+    opensLeft = !opensLeft;
 }
 
 }  // namespace VEXO::Castellune

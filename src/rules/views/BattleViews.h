@@ -12,6 +12,8 @@ class TextMesh;
 
 namespace VEXO::Castellune {
 
+class CameraSystem;
+
 /// The border that frames the screen during a battle.
 class BattleView final : public View {
 public:
@@ -50,15 +52,30 @@ private:
     Handle<SpriteRenderer> body;
 };
 
-/// What a piece says: check, mate or stalemate.
+/// What a piece says: check, mate or stalemate. Its balloon opens to the right of where it stands, or to the left where
+/// only that side is clear of the screen's rim and buttons.
 class ChessPieceBubble final : public Component {
 public:
     static void Describe(TypeBuilder<ChessPieceBubble>& type);
 
     void SetTitle(const std::string& text);
 
+    /// Stands there and opens to the side that the main camera shows clear.
+    void PlaceAt(Vec3 anchor);
+    bool OpensLeft() const { return opensLeft; }
+
 private:
+    /// Where the balloon lies in the world once the bubble has popped up to its full size.
+    Rect BalloonArea() const;
+    /// Turns the layout of the balloon and what it holds over to the other side of the anchor; the pictures and the
+    /// text read as before.
+    void Turn();
+
+    Handle<CameraSystem> cameraSystem;
     Handle<TextMesh> m_TextMesh;
+    /// A child of the bubble's object; its own children are the tail, the sign and the text.
+    Handle<SpriteRenderer> balloon;
+    bool opensLeft = false;
 };
 
 }  // namespace VEXO::Castellune
