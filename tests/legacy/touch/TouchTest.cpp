@@ -58,6 +58,19 @@ protected:
         GetInput().FeedMouseMove(point);
         RunFrames();
     }
+
+    /// A fresh pair, on a device that is touched with the mouse, or else with fingers.
+    void LoadPairTouchedBy(bool mouse)
+    {
+        Restart();
+        GetDevice().isMobile = !mouse;
+        trace.clear();
+        LoadPair();
+    }
+    /// The mouse's button, or the first finger, on the way down, moving and on the way up.
+    void Down(bool mouse, Vec2 point) { mouse ? Mouse(true, point) : Press(point); }
+    void Move(bool mouse, Vec2 point) { mouse ? MouseTo(point) : MoveTo(point); }
+    void Up(bool mouse, Vec2 point) { mouse ? Mouse(false, point) : Release(point); }
 };
 
 TEST_F(LegacyTouch, TellsATapFromADrag)
@@ -139,19 +152,14 @@ TEST_F(LegacyTouch, ATouchLiftedWhileInputWasBlockedEndsWhenInputReturnsButIsNoC
         {"the mouse that stayed put, and the next press comes with the input", true, false, true},
     };
     for (const auto& c : cases) {
-        Restart();
-        GetDevice().isMobile = !c.mouse;
-        trace.clear();
-        LoadPair();
-        const auto down = [&](Vec2 point) { c.mouse ? Mouse(true, point) : Press(point); };
-        const auto up = [&](Vec2 point) { c.mouse ? Mouse(false, point) : Release(point); };
+        LoadPairTouchedBy(c.mouse);
         const auto& a = Get<Touchable>("a");
-        down(At(0, 0));
+        Down(c.mouse, At(0, 0));
         const Vec2 to = At(c.dragged ? 0.2F : 0.0F, 0);
-        c.mouse ? MouseTo(to) : MoveTo(to);
+        Move(c.mouse, to);
         Heard();
         manager->m_BlockInput = true;
-        up(to);
+        Up(c.mouse, to);
         RunFrames(2);
         EXPECT_EQ(manager->CurrentTouchable(), nullptr) << c.why;
         EXPECT_EQ(Heard(), "") << c.why;
@@ -160,8 +168,8 @@ TEST_F(LegacyTouch, ATouchLiftedWhileInputWasBlockedEndsWhenInputReturnsButIsNoC
         if (!c.pressWithTheInput) {
             RunFrames();
         }
-        down(At(3, 0));
-        up(At(3, 0));
+        Down(c.mouse, At(3, 0));
+        Up(c.mouse, At(3, 0));
         EXPECT_EQ(Heard(), c.dragged ? "a.up end b.down b.up click " : "a.up b.down b.up click ") << c.why;
         EXPECT_FALSE(a.IsHold() || a.IsDraged()) << c.why;
         EXPECT_EQ(manager->GetTouchableID(a), MultiTouchMgr::NoFinger) << c.why;
@@ -171,15 +179,8 @@ TEST_F(LegacyTouch, ATouchLiftedWhileInputWasBlockedEndsWhenInputReturnsButIsNoC
 TEST_F(LegacyTouch, ATouchThatTheLossOfFocusEndsIsNoClick)
 {
     for (const bool mouse : {false, true}) {
-        Restart();
-        GetDevice().isMobile = !mouse;
-        trace.clear();
-        LoadPair();
-        if (mouse) {
-            Mouse(true, At(0, 0));
-        } else {
-            Press(At(0, 0));
-        }
+        LoadPairTouchedBy(mouse);
+        Down(mouse, At(0, 0));
         Heard();
         GetInput().FeedFocusLost();
         RunFrames(2);
