@@ -95,12 +95,6 @@ int WonCount(Fortress& court)
     return static_cast<int>(instance.type->FindMember("wonCount")->Get(instance).AsInteger());
 }
 
-std::string SaveGuidOf(const Component& component)
-{
-    const auto* saver = component.object().GetComponent<SaverBase>();
-    return saver != nullptr ? saver->SaveGuid() : std::string();
-}
-
 /// The places of the pieces that the battles being won now turn into coins. A final battle leaves none.
 std::vector<Vec3> CoinsOwed()
 {
@@ -246,7 +240,7 @@ private:
         for (Fortress* court : GetScenes().FindAll<Fortress>()) {
             const BattleRulerBase* battle = FinalBattleOf(*court);
             if (battle != nullptr && battle->IsUnderWay() && !battle->IsWinning()) {
-                winsOwed[SaveGuidOf(*court)] = WonCount(*court) + 1;
+                winsOwed[GuidOf(*court)] = WonCount(*court) + 1;
             }
         }
     }
@@ -256,7 +250,7 @@ private:
         std::map<std::string, int> owed;
         for (const Fortress* court : GetScenes().FindAll<Fortress>()) {
             const BattleRulerBase* battle = FinalBattleOf(*court);
-            const auto count = winsOwed.find(SaveGuidOf(*court));
+            const auto count = winsOwed.find(GuidOf(*court));
             if (battle != nullptr && battle->IsWinning() && count != winsOwed.end()) {
                 owed.insert(*count);
             }

@@ -34,12 +34,6 @@ int ToCount(const std::string& text)
     return static_cast<int>(ParseInteger(text).value_or(0));
 }
 
-std::string GuidOf(const Component& component)
-{
-    const auto* saver = component.object().GetComponent<SaverBase>();
-    return saver != nullptr ? saver->SaveGuid() : std::string();
-}
-
 const Value& At(const Value& record, std::string_view key)
 {
     const Value* found = record.Find(key);
@@ -73,6 +67,12 @@ bool Keeps(const std::string& before, const std::string& after)
 }
 
 }  // namespace
+
+std::string GuidOf(const engine::Component& component)
+{
+    const auto* saver = component.object().GetComponent<SaverBase>();
+    return saver != nullptr ? saver->SaveGuid() : std::string();
+}
 
 SaveRecord SaveRecord::FromStore()
 {
