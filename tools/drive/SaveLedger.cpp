@@ -5,7 +5,6 @@
 #include "drive/Session.h"
 #include "engine/base/Text.h"
 #include "engine/reflection/Json.h"
-#include "engine/reflection/Type.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "rules/battle/BattleRulerBase.h"
@@ -187,11 +186,9 @@ std::vector<std::string> UnsavedChanges(const SaveRecord& record)
             unsaved.push_back(fmt::format("{} has traded {} times", trader->object().Path(), trader->TradeCount()));
         }
     }
-    for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>(Search::IncludeInactive)) {
-        const Instance instance = InstanceOf(*battle);
+    for (const BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>(Search::IncludeInactive)) {
         const std::string guid = GuidOf(*battle);
-        if (!guid.empty() && instance.type->FindMember("isWon")->Get(instance).AsBool() &&
-            record.Entry(guid, "BattleRulerBase.isWon") != "True") {
+        if (!guid.empty() && battle->IsWon() && record.Entry(guid, "BattleRulerBase.isWon") != "True") {
             unsaved.push_back(battle->object().Path() + " is won");
         }
     }
