@@ -239,7 +239,6 @@ TEST_P(Adventure, NoEnemyCanWanderOntoABattle)
 // A battle, and a view that rests while the hero is in its zone, show all that the child may tap there at once.
 TEST_P(Adventure, NoButtonCoversACellOfABattleOrOfAStillView)
 {
-    const Vec2i before{Screen::Width(), Screen::Height()};
     BoardPiece& hero = *GetScenes().FindFirst<BoardPiecePlayer>()->GetBoardPiece();
     const Vec3 start = hero.transform().Position();
     for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2340, 1080)}) {
@@ -277,7 +276,6 @@ TEST_P(Adventure, NoButtonCoversACellOfABattleOrOfAStillView)
             RunFrames();
         }
     }
-    Screen::SetSize(before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chunks, Adventure, testing::ValuesIn(Designs), testing::PrintToStringParamName());

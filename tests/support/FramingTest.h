@@ -11,12 +11,11 @@ namespace VEXO::Castellune {
 
 class FramingTest : public DrawnBoardTest {
 protected:
-    explicit FramingTest(Vec2i screen) : before(engine::Screen::Width(), engine::Screen::Height())
+    explicit FramingTest(Vec2i screen)
     {
         engine::Screen::SetSize(screen);
         StartServices();
     }
-    ~FramingTest() override { engine::Screen::SetSize(before); }
 
     /// Beside `objects`: the camera following "Hero", who stands at the origin, and the play screen with its services.
     void LoadUnderPlayScreen(const std::string& objects)
@@ -42,9 +41,6 @@ protected:
             }
         }
     }
-
-private:
-    const Vec2i before;
 };
 
 }  // namespace VEXO::Castellune

@@ -13,7 +13,6 @@
 #include "drive/Script.h"
 #include "drive/Subjects.h"
 #include "engine/base/Text.h"
-#include "engine/reflection/Type.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "rules/battle/BattleRulerBase.h"
@@ -72,41 +71,12 @@ Moment MomentNow()
     return IsAtRest() ? Moment::Rest : Moment::Walk;
 }
 
-bool IsFinal(BattleRulerBase& battle)
-{
-    const Instance instance = InstanceOf(battle);
-    return instance.type->FindMember("isFinalBattle")->Get(instance).AsBool();
-}
-
-/// The final battle in the court's chunk.
-BattleRulerBase* FinalBattleOf(const Fortress& court)
-{
-    for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>(Search::IncludeInactive)) {
-        if (battle->object().GetScene() == court.object().GetScene() && IsFinal(*battle)) {
-            return battle;
-        }
-    }
-    return nullptr;
-}
-
-int WonCount(Fortress& court)
-{
-    const Instance instance = InstanceOf(court);
-    return static_cast<int>(instance.type->FindMember("wonCount")->Get(instance).AsInteger());
-}
-
-std::string SaveGuidOf(const Component& component)
-{
-    const auto* saver = component.object().GetComponent<SaverBase>();
-    return saver != nullptr ? saver->SaveGuid() : std::string();
-}
-
 /// The places of the pieces that the battles being won now turn into coins. A final battle leaves none.
 std::vector<Vec3> CoinsOwed()
 {
     std::vector<Vec3> places;
     for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>()) {
-        if (!battle->IsWinning() || battle->BattleBoard()->Parent() == nullptr || IsFinal(*battle)) {
+        if (!battle->IsWinning() || battle->BattleBoard()->Parent() == nullptr || battle->IsFinalBattle()) {
             continue;
         }
         for (const BoardPiece* piece : battle->BattleBoard()->Pieces()) {
@@ -244,9 +214,9 @@ private:
     void FollowFinalBattles()
     {
         for (Fortress* court : GetScenes().FindAll<Fortress>()) {
-            const BattleRulerBase* battle = FinalBattleOf(*court);
+            const BattleRulerBase* battle = court->FinalBattle();
             if (battle != nullptr && battle->IsUnderWay() && !battle->IsWinning()) {
-                winsOwed[SaveGuidOf(*court)] = WonCount(*court) + 1;
+                winsOwed[GuidOf(*court)] = court->WonCount() + 1;
             }
         }
     }
@@ -255,8 +225,8 @@ private:
     {
         std::map<std::string, int> owed;
         for (const Fortress* court : GetScenes().FindAll<Fortress>()) {
-            const BattleRulerBase* battle = FinalBattleOf(*court);
-            const auto count = winsOwed.find(SaveGuidOf(*court));
+            const BattleRulerBase* battle = court->FinalBattle();
+            const auto count = winsOwed.find(GuidOf(*court));
             if (battle != nullptr && battle->IsWinning() && count != winsOwed.end()) {
                 owed.insert(*count);
             }

@@ -5,7 +5,6 @@
 #include "drive/Session.h"
 #include "engine/base/Text.h"
 #include "engine/reflection/Json.h"
-#include "engine/reflection/Type.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "rules/battle/BattleRulerBase.h"
@@ -32,12 +31,6 @@ constexpr std::string_view Gains[] = {".collected",      ".open",         ".Trad
 int ToCount(const std::string& text)
 {
     return static_cast<int>(ParseInteger(text).value_or(0));
-}
-
-std::string GuidOf(const Component& component)
-{
-    const auto* saver = component.object().GetComponent<SaverBase>();
-    return saver != nullptr ? saver->SaveGuid() : std::string();
 }
 
 const Value& At(const Value& record, std::string_view key)
@@ -73,6 +66,12 @@ bool Keeps(const std::string& before, const std::string& after)
 }
 
 }  // namespace
+
+std::string GuidOf(const engine::Component& component)
+{
+    const auto* saver = component.object().GetComponent<SaverBase>();
+    return saver != nullptr ? saver->SaveGuid() : std::string();
+}
 
 SaveRecord SaveRecord::FromStore()
 {
@@ -187,11 +186,9 @@ std::vector<std::string> UnsavedChanges(const SaveRecord& record)
             unsaved.push_back(fmt::format("{} has traded {} times", trader->object().Path(), trader->TradeCount()));
         }
     }
-    for (BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>(Search::IncludeInactive)) {
-        const Instance instance = InstanceOf(*battle);
+    for (const BattleRulerBase* battle : GetScenes().FindAll<BattleRulerBase>(Search::IncludeInactive)) {
         const std::string guid = GuidOf(*battle);
-        if (!guid.empty() && instance.type->FindMember("isWon")->Get(instance).AsBool() &&
-            record.Entry(guid, "BattleRulerBase.isWon") != "True") {
+        if (!guid.empty() && battle->IsWon() && record.Entry(guid, "BattleRulerBase.isWon") != "True") {
             unsaved.push_back(battle->object().Path() + " is won");
         }
     }

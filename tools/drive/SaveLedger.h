@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Component;
+}
+
 namespace drive {
+
+/// The identifier of the saver beside the component, or nothing when it has none.
+std::string GuidOf(const engine::Component& component);
 
 /// One child's `save` record, read back from the store.
 struct SaveRecord {

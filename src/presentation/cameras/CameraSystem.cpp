@@ -31,7 +31,7 @@ float SizeToPass(float low, float high, float from, float to)
 /// What lies beyond the screen covers a cell as well as a button does.
 std::vector<Rect> Beyond()
 {
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const float aspect = Screen::Aspect();
     return {{aspect, -1.0F, 1.0F, 2.0F},
             {-aspect - 1.0F, -1.0F, 1.0F, 2.0F},
             {-aspect, 1.0F, 2.0F * aspect, 1.0F},
@@ -128,7 +128,7 @@ bool CameraSystem::ShowsClear(const Rect& area) const
     const Vec2 middle(camera->transform().Position());
     const float size = camera->OrthographicSize();
     const Rect seen = Rect::FromMinMax((area.Min() - middle) / size, (area.Max() - middle) / size);
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const float aspect = Screen::Aspect();
     const bool onScreen =
         seen.Min().x >= -aspect && seen.Max().x <= aspect && seen.Min().y >= -1.0F && seen.Max().y <= 1.0F;
     return onScreen && std::ranges::none_of(Covers(), [&seen](const Rect& cover) { return cover.Overlaps(seen); });

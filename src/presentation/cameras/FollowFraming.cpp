@@ -9,10 +9,7 @@ namespace VEXO::Castellune {
 
 void FollowFraming::Describe(TypeBuilder<FollowFraming>& type)
 {
-    type.Base<Component>()
-        .Inject(&FollowFraming::cameraSystem)
-        .Field("widestGrowth", &FollowFraming::widestGrowth)
-        .Field("damping", &FollowFraming::damping);
+    type.Base<Component>().Inject(&FollowFraming::cameraSystem).Field("widestGrowth", &FollowFraming::widestGrowth);
 }
 
 void FollowFraming::OnCreated()
@@ -33,7 +30,7 @@ void FollowFraming::OnUpdate()
     const CameraSystem::Cells& kept = cameraSystem->CellsToKeep();
     const float needed = cameraSystem->SizeToClear(body->Rest(*rigCamera), kept.centres, kept.size, ownSize);
     rigCamera->orthographicSize =
-        Lerp(std::min(needed, ownSize * widestGrowth), rigCamera->orthographicSize, DampedShareLeft(damping));
+        Lerp(std::min(needed, ownSize * widestGrowth), rigCamera->orthographicSize, DampedShareLeft(body->damping));
 }
 
 }  // namespace VEXO::Castellune

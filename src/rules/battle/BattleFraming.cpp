@@ -43,7 +43,7 @@ void BattleFraming::Frame()
     constexpr float Headroom = 0.25F;
     const Bounds cells = CellBounds();
     const Vec2 half = Vec2(cells.size) / 2.0F + margin;
-    const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    const float aspect = Screen::Aspect();
     const Vec2 middle(cells.center.x, cells.center.y + Headroom);
     transform().SetPosition({middle, transform().Position().z});
     const float fitted = std::max({smallestSize, half.y, half.x / aspect});

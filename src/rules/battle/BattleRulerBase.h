@@ -60,6 +60,7 @@ public:
     void Leave();
 
     BattleMode BattleType() const { return battleType; }
+    bool IsFinalBattle() const { return isFinalBattle; }
     Board* BattleBoard() const { return myBoard; }
     const std::string& PlayerTeam() const { return playerTeam; }
     const std::string& OpponentTeam() const { return IATeam; }

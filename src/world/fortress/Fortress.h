@@ -51,6 +51,10 @@ public:
     void RefreshBattleDifficulty();
     static void HandleDiplomaResponse(const Backend::BackendResponse<Backend::Diploma>& response);
 
+    BattleRulerBase* FinalBattle() const { return finalBattle; }
+    /// Wins of the final battle so far, the one whose move stands included.
+    int WonCount() const { return wonCount; }
+
 private:
     void OnLoaded() override;
     void OnStart() override;

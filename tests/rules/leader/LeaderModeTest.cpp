@@ -366,7 +366,6 @@ TEST_F(LeaderMode, FadesWithoutADurationEndClear)
 // A rook's line runs under a button at the side of the screen, and on a narrow screen beyond the view at rest.
 TEST_F(LeaderMode, KeepsEveryMoveOfTheHeroInReach)
 {
-    const Vec2i before{Screen::Width(), Screen::Height()};
     islandWidth = 7;
     Play({}, {},
          "{ name: Buttons, template: ui/kit/Screen, components: { CameraOverlay: {} }, children: [{ template: "
@@ -386,7 +385,6 @@ TEST_F(LeaderMode, KeepsEveryMoveOfTheHeroInReach)
             }
         }
     }
-    Screen::SetSize(before);
 }
 
 TEST_F(LeaderMode, HintButtonShowsAndTellsItsState)

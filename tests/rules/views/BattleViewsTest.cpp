@@ -21,15 +21,11 @@ void PrintTo(const Speaker& speaker, std::ostream* out)
 
 class CheckBubble : public BattleTest, public testing::WithParamInterface<Speaker> {
 protected:
-    CheckBubble() : before(engine::Screen::Width(), engine::Screen::Height())
+    CheckBubble()
     {
         engine::Screen::SetSize(GetParam().screen);
         StartServices();
     }
-    ~CheckBubble() override { engine::Screen::SetSize(before); }
-
-private:
-    const Vec2i before;
 };
 
 // The child's rook gives check as the battle begins, and its bubble is read on the screen, clear of every button.
