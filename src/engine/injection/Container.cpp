@@ -63,14 +63,14 @@ void Container::CopyBindingsOf(Container& other)
         if (bindings.contains(type) || !other.Gives(type)) {
             continue;
         }
-        Container* lender = binding.lender ? binding.lender.get() : &other;
         if (binding.perRequest) {
             bindings[type] = binding;
         } else if (binding.instance) {
             // Not through `Bind`, which would have this container tick it too.
             bindings[type] = {binding.instance, nullptr};
-        } else if (lender != this) {
-            bindings[type] = {nullptr, nullptr, false, lender};
+        } else {
+            // Never lent by this one: the other gives what it borrowed from here only while this one binds it too.
+            bindings[type] = {nullptr, nullptr, false, binding.lender ? binding.lender.get() : &other};
         }
     }
 }
