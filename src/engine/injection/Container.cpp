@@ -173,14 +173,24 @@ void Container::InjectAvailable(Object& target)
 
 void Container::InjectTree(SceneObject& root)
 {
-    if (&root == &scene->Top()) {
-        // What the installers made may need something that a later installer bound. By index: injection adds to it.
-        for (std::size_t index = 0; index < owned.size(); ++index) {
-            Log::Guard([&] { Inject(*owned[index]); });
-        }
-    }
     for (Component* component : root.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
         Log::Guard([&] { Inject(*component); });
+    }
+}
+
+void Container::RunInstallers(SceneObject& root)
+{
+    for (Installer* installer : root.GetComponentsInChildren<Installer>()) {
+        if (installer->IsEnabled() && !installer->IsCreated()) {
+            Log::Guard([&] {
+                InjectAvailable(*installer);
+                installer->InstallBindings(*this);
+            });
+        }
+    }
+    // What the installers made may need something that a later installer bound. By index: injection adds to it.
+    for (std::size_t index = 0; index < owned.size(); ++index) {
+        Log::Guard([&] { Inject(*owned[index]); });
     }
 }
 
@@ -200,18 +210,6 @@ void Container::Tick()
 void Installer::Describe(TypeBuilder<Installer>& type)
 {
     type.Base<Component>();
-}
-
-void RunInstallers(SceneObject& root, Container& container)
-{
-    for (Installer* installer : root.GetComponentsInChildren<Installer>()) {
-        if (installer->IsEnabled() && !installer->IsCreated()) {
-            Log::Guard([&] {
-                container.InjectAvailable(*installer);
-                installer->InstallBindings(container);
-            });
-        }
-    }
 }
 
 }  // namespace engine
