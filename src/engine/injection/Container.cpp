@@ -63,14 +63,14 @@ void Container::CopyBindingsOf(Container& other)
         if (bindings.contains(type) || !other.Gives(type)) {
             continue;
         }
-        Container* lender = binding.lender ? binding.lender.get() : &other;
         if (binding.perRequest) {
             bindings[type] = binding;
         } else if (binding.instance) {
             // Not through `Bind`, which would have this container tick it too.
             bindings[type] = {binding.instance, nullptr};
-        } else if (lender != this) {
-            bindings[type] = {nullptr, nullptr, false, lender};
+        } else {
+            // Never lent by this one: the other gives what it borrowed from here only while this one binds it too.
+            bindings[type] = {nullptr, nullptr, false, binding.lender ? binding.lender.get() : &other};
         }
     }
 }
@@ -173,14 +173,24 @@ void Container::InjectAvailable(Object& target)
 
 void Container::InjectTree(SceneObject& root)
 {
-    if (&root == &scene->Top()) {
-        // What the installers made may need something that a later installer bound. By index: injection adds to it.
-        for (std::size_t index = 0; index < owned.size(); ++index) {
-            Log::Guard([&] { Inject(*owned[index]); });
-        }
-    }
     for (Component* component : root.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
         Log::Guard([&] { Inject(*component); });
+    }
+}
+
+void Container::RunInstallers(SceneObject& root)
+{
+    for (Installer* installer : root.GetComponentsInChildren<Installer>()) {
+        if (installer->IsEnabled() && !installer->IsCreated()) {
+            Log::Guard([&] {
+                InjectAvailable(*installer);
+                installer->InstallBindings(*this);
+            });
+        }
+    }
+    // What the installers made may need something that a later installer bound. By index: injection adds to it.
+    for (std::size_t index = 0; index < owned.size(); ++index) {
+        Log::Guard([&] { Inject(*owned[index]); });
     }
 }
 
@@ -200,18 +210,6 @@ void Container::Tick()
 void Installer::Describe(TypeBuilder<Installer>& type)
 {
     type.Base<Component>();
-}
-
-void RunInstallers(SceneObject& root, Container& container)
-{
-    for (Installer* installer : root.GetComponentsInChildren<Installer>()) {
-        if (installer->IsEnabled() && !installer->IsCreated()) {
-            Log::Guard([&] {
-                container.InjectAvailable(*installer);
-                installer->InstallBindings(container);
-            });
-        }
-    }
 }
 
 }  // namespace engine

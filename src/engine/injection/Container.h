@@ -87,6 +87,10 @@ public:
     void Inject(Object& target);
     /// Fills those that are bound so far.
     void InjectAvailable(Object& target);
+    /// Lets the active installers of a tree that has not been created yet bind here, in tree order, each injected with
+    /// what has been bound before it, and then injects again what this container owns. A failing installer or a
+    /// missing service is logged and the others go on.
+    void RunInstallers(SceneObject& root);
     /// Injects every component of a tree, logging what is missing.
     void InjectTree(SceneObject& root);
 
@@ -125,9 +129,5 @@ public:
 
     virtual void InstallBindings(Container& container) = 0;
 };
-
-/// Lets the active installers of a tree that has not been created yet bind into the container, in tree order, each
-/// injected with what has been bound before it. A failing installer is logged and the others go on.
-void RunInstallers(SceneObject& root, Container& container);
 
 }  // namespace engine

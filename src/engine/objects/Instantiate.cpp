@@ -34,7 +34,7 @@ auto& InstantiateAnd(const SceneObject* original, SceneObject* parent, Container
         LifeCycle::Author(copy);
     }
     if (install) {
-        RunInstallers(copy, *container);
+        container->RunInstallers(copy);
     }
     container->InjectTree(copy);
     Runtime::Current().parts().lifeCycle.Wake(copy);

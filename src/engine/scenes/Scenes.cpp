@@ -141,7 +141,7 @@ void Scenes::Enter(Scene& scene)
 {
     Container& container = scene.GetContainer();
     LifeCycle::Author(scene.Top());
-    RunInstallers(scene.Top(), container);
+    container.RunInstallers(scene.Top());
     container.InjectTree(scene.Top());
     GetLifeCycle().Wake(scene.Top());
 }

@@ -1,3 +1,4 @@
+#include "engine/content/Resources.h"
 #include "engine/injection/Container.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -41,6 +42,17 @@ public:
     Handle<Clock> clock;
 };
 
+/// Binds a calendar, which needs the clock that a later installer binds.
+struct CalendarInstaller : Installer {
+    static void Describe(TypeBuilder<CalendarInstaller>& type) { type.Base<Installer>(); }
+    void InstallBindings(Container& container) override { container.BindNew<Calendar>(); }
+};
+
+struct ClockInstaller : Installer {
+    static void Describe(TypeBuilder<ClockInstaller>& type) { type.Base<Installer>(); }
+    void InstallBindings(Container& container) override { container.BindNew<Clock>(); }
+};
+
 class ContainerTest : public EngineTest {
 protected:
     ContainerTest()
@@ -48,6 +60,8 @@ protected:
         Register<Calendar>("ContainerTest.Calendar");
         Register<Clock>("ContainerTest.Clock");
         Register<Reader>("ContainerTest.Reader");
+        Register<CalendarInstaller>("ContainerTest.CalendarInstaller");
+        Register<ClockInstaller>("ContainerTest.ClockInstaller");
         Calendar::made = 0;
     }
 
@@ -95,6 +109,22 @@ TEST_F(ContainerTest, BindingsMadeLaterReachNewCopiesAndTheOwnedServicesTick)
     RunFrames();
     EXPECT_EQ(calendar.ticks, 2) << "an unbound service is no longer ticked";
     EXPECT_FALSE(scene.GetContainer().HasBinding<Calendar>());
+}
+
+TEST_F(ContainerTest, WhatAnInstallerMadeGetsWhatALaterOneBindsInAScenesTreeAndInACopiedTemplate)
+{
+    WriteContent("test/Services.yaml", R"(
+children:
+  - { name: Calendar, components: { ContainerTest.CalendarInstaller: {} } }
+  - { name: Clock, components: { ContainerTest.ClockInstaller: {} } }
+)");
+    Container& loaded = LoadScene("objects: [{ name: Services, template: test/Services }]").GetContainer();
+    EXPECT_EQ(loaded.Resolve<Calendar>().clock, &loaded.Resolve<Clock>());
+
+    Scene& scene = LoadScene("objects: []", "Other");
+    InstantiateWithInstallers(*GetResources().Load<SceneObject>("test/Services"), scene);
+    Container& copied = scene.GetContainer();
+    EXPECT_EQ(copied.Resolve<Calendar>().clock, &copied.Resolve<Clock>());
 }
 
 TEST_F(ContainerTest, CopiedBindingsShareTheirObjectsUntilTheirTypesAreUnbound)
