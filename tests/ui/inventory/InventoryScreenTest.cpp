@@ -131,6 +131,49 @@ TEST_F(InventoryScreenTest, AChangeOfLanguageRewritesTabsAndCards)
     EXPECT_TRUE(SlotOf("Card_Rook").Selected());
 }
 
+/// The words of a text's last line, as it is drawn.
+std::string LastLine(const Text& text)
+{
+    const auto& characters = text.Layout().characters;
+    auto first = characters.end();
+    while (first != characters.begin() && std::prev(first)->pen.y == characters.back().pen.y) {
+        --first;
+    }
+    return first == characters.end() ? "" : text.GetText().substr(first->offset);
+}
+
+// A text that does not fit shrinks, and then reads smaller than the same line on the card beside it. A word alone on
+// the last line looks like one that was forgotten there.
+TEST_F(InventoryScreenTest, EveryCardTextFitsAtFullSizeInEveryLanguage)
+{
+    std::vector<std::string> cards;
+    for (const std::string& path : GetResources().List("inventory/items")) {
+        if (path.starts_with("inventory/items/Card_")) {
+            cards.push_back(path.substr(path.rfind('/') + 1));
+            Bag().AddItem(ItemNamed(cards.back()), 1);
+        }
+    }
+    ASSERT_FALSE(cards.empty());
+    OpenTabOf(cards.front());
+    auto& panel = Get<CardView>(Details + "CardPanel/Card");
+    auto& locales = GetScenes().Persistent().GetContainer().Resolve<Dorivaridazur::LocaleManager>();
+    for (const auto& locale : locales.AvailableLocales()) {
+        locales.SetLocaleUI(*locale);
+        for (const std::string& card : cards) {
+            panel.Show(dynamic_cast<Card&>(*ItemNamed(card)));
+            RunFrames();
+            for (const SceneObject* view : {&panel.object(), &SlotOf(card).GetItemView()->object()}) {
+                for (const Text* text : view->GetComponentsInChildren<Text>()) {
+                    EXPECT_EQ(text->Layout().fontSize, text->FontSize())
+                        << locale->CultureName() << " " << card << ": " << text->GetText();
+                    EXPECT_TRUE(text->Layout().lineCount == 1 || LastLine(*text).find(' ') != std::string::npos)
+                        << locale->CultureName() << " " << card << ": " << text->GetText();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(InventoryScreenTest, AResizedGridIsNumberedRowByRow)
 {
     InventoryLayerView& layer = LayerOf("Key");
