@@ -1,4 +1,6 @@
 // Checks every file that ships, so that a fault shows here and not on a screen that no play happens to open.
+#include <fstream>
+
 #include "engine/content/TreeBuilder.h"
 #include "engine/graphics/TextLayout.h"
 #include "localization/locales/LocaleManager.h"
@@ -90,6 +92,41 @@ TEST_F(ShippedContentTest, EveryTextIsTranslatedAndTheFontsCanShowIt)
         }
     }
     EXPECT_EQ(CountLogged("Key already in dictionnary") + CountLogged("Failed to parse"), 0);
+}
+
+TEST_F(ShippedContentTest, TheEmptyNameErrorAsksForWhatTheNameFieldAsks)
+{
+    auto& texts = Resolve<LocalizationManager>();
+    for (const auto& locale : Resolve<LocaleManager>().AvailableLocales()) {
+        Resolve<LocaleManager>().SetLocaleUI(*locale);
+        std::string field = texts.Get<std::string>("Profiles.name");
+        field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+        EXPECT_THAT(texts.Get<std::string>("Profiles.emptyName"), testing::HasSubstr(field)) << locale->CultureName();
+    }
+}
+
+// A browser breaks a line at any plain space, and would start one with the sign.
+TEST_F(ShippedContentTest, FrenchPagesKeepANoBreakSpaceBeforeEachTallSign)
+{
+    const auto pages = GetResources().FindFile("localization/fr-FR/pages/parents.html");
+    ASSERT_TRUE(pages);
+    for (const auto& file : std::filesystem::directory_iterator(pages->parent_path())) {
+        std::ifstream in(file.path());
+        const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string words;
+        for (std::size_t at = 0; at < html.size(); ++at) {
+            if (html[at] == '<') {
+                at = html.find('>', at);
+            } else {
+                words += html[at];
+            }
+        }
+        for (std::size_t at = words.find_first_of("!?:;"); at != std::string::npos;
+             at = words.find_first_of("!?:;", at + 1)) {
+            EXPECT_TRUE(words.substr(0, at).ends_with("\u00A0"))
+                << file.path().filename() << ": " << words.substr(at < 30 ? 0 : at - 30, 31);
+        }
+    }
 }
 
 }  // namespace
