@@ -11,8 +11,23 @@
 namespace VEXO::Dorivaridazur {
 namespace {
 
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class ShippedContentTest : public ShellTest {
 protected:
+    /// The page of a locale that the parents' corner opens.
+    static std::string Page(const ILocale& locale, const std::string& name)
+    {
+        const std::string& asset = locale.AssetPath();
+        const auto file = GetResources().FindFile(asset.substr(0, asset.rfind('/') + 1) + "pages/" + name + ".html");
+        EXPECT_TRUE(file) << locale.CultureName() << " " << name;
+        return file ? ReadAll(*file) : "";
+    }
+
     /// Loads a resource without waking it, and notes what in it is localized.
     void Inspect(const std::string& path)
     {
@@ -111,8 +126,7 @@ TEST_F(ShippedContentTest, FrenchPagesKeepANoBreakSpaceBeforeEachTallSign)
     const auto pages = GetResources().FindFile("localization/fr-FR/pages/parents.html");
     ASSERT_TRUE(pages);
     for (const auto& file : std::filesystem::directory_iterator(pages->parent_path())) {
-        std::ifstream in(file.path());
-        const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string html = ReadAll(file.path());
         std::string words;
         for (std::size_t at = 0; at < html.size(); ++at) {
             if (html[at] == '<') {
@@ -126,6 +140,22 @@ TEST_F(ShippedContentTest, FrenchPagesKeepANoBreakSpaceBeforeEachTallSign)
             EXPECT_TRUE(words.substr(0, at).ends_with("\u00A0"))
                 << file.path().filename() << ": " << words.substr(at < 30 ? 0 : at - 30, 31);
         }
+    }
+}
+
+// The pages tell a parent which services a copy has by the controls that the corner shows for each.
+TEST_F(ShippedContentTest, ThePagesNameTheControlsAsTheCornerShowsThem)
+{
+    auto& texts = Resolve<LocalizationManager>();
+    for (const auto& locale : Resolve<LocaleManager>().AvailableLocales()) {
+        Resolve<LocaleManager>().SetLocaleUI(*locale);
+        const std::string privacy = Page(*locale, "privacy");
+        for (const char* key : {"Account.newsletter", "Parents.support", "Parents.report"}) {
+            EXPECT_THAT(privacy, testing::HasSubstr(texts.Get<std::string>(key)))
+                << locale->CultureName() << " " << key;
+        }
+        EXPECT_THAT(Page(*locale, "parents"), testing::HasSubstr(texts.Get<std::string>("Parents.report")))
+            << locale->CultureName();
     }
 }
 
