@@ -142,9 +142,9 @@ std::string LastLine(const Text& text)
     return first == characters.end() ? "" : text.GetText().substr(first->offset);
 }
 
-// A text that does not fit shrinks, and then reads smaller than the same line on the card beside it. A word alone on
-// the last line looks like one that was forgotten there.
-TEST_F(InventoryScreenTest, EveryCardTextFitsAtFullSizeInEveryLanguage)
+// A text that does not fit shrinks, and then reads smaller than the same line on the card or tab beside it. A word
+// alone on the last line looks like one that was forgotten there.
+TEST_F(InventoryScreenTest, EveryTextOfTheCollectionFitsAtFullSizeInEveryLanguage)
 {
     std::vector<std::string> cards;
     for (const std::string& path : GetResources().List("inventory/items")) {
@@ -162,13 +162,10 @@ TEST_F(InventoryScreenTest, EveryCardTextFitsAtFullSizeInEveryLanguage)
         for (const std::string& card : cards) {
             panel.Show(dynamic_cast<Card&>(*ItemNamed(card)));
             RunFrames();
-            for (const SceneObject* view : {&panel.object(), &SlotOf(card).GetItemView()->object()}) {
-                for (const Text* text : view->GetComponentsInChildren<Text>()) {
-                    EXPECT_EQ(text->Layout().fontSize, text->FontSize())
-                        << locale->CultureName() << " " << card << ": " << text->GetText();
-                    EXPECT_TRUE(text->Layout().lineCount == 1 || LastLine(*text).find(' ') != std::string::npos)
-                        << locale->CultureName() << " " << card << ": " << text->GetText();
-                }
+            for (const Text* text : Menu().object().GetComponentsInChildren<Text>()) {
+                const std::string where = locale->CultureName() + " " + card + ": " + text->GetText();
+                EXPECT_EQ(text->Layout().fontSize, text->FontSize()) << where;
+                EXPECT_TRUE(text->Layout().lineCount == 1 || LastLine(*text).find(' ') != std::string::npos) << where;
             }
         }
     }
