@@ -1,4 +1,6 @@
 // Checks every file that ships, so that a fault shows here and not on a screen that no play happens to open.
+#include <fstream>
+
 #include "engine/content/TreeBuilder.h"
 #include "engine/graphics/TextLayout.h"
 #include "localization/locales/LocaleManager.h"
@@ -9,8 +11,23 @@
 namespace VEXO::Dorivaridazur {
 namespace {
 
+std::string ReadAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class ShippedContentTest : public ShellTest {
 protected:
+    /// The page of a locale that the parents' corner opens.
+    static std::string Page(const ILocale& locale, const std::string& name)
+    {
+        const std::string& asset = locale.AssetPath();
+        const auto file = GetResources().FindFile(asset.substr(0, asset.rfind('/') + 1) + "pages/" + name + ".html");
+        EXPECT_TRUE(file) << locale.CultureName() << " " << name;
+        return file ? ReadAll(*file) : "";
+    }
+
     /// Loads a resource without waking it, and notes what in it is localized.
     void Inspect(const std::string& path)
     {
@@ -90,6 +107,56 @@ TEST_F(ShippedContentTest, EveryTextIsTranslatedAndTheFontsCanShowIt)
         }
     }
     EXPECT_EQ(CountLogged("Key already in dictionnary") + CountLogged("Failed to parse"), 0);
+}
+
+TEST_F(ShippedContentTest, TheEmptyNameErrorAsksForWhatTheNameFieldAsks)
+{
+    auto& texts = Resolve<LocalizationManager>();
+    for (const auto& locale : Resolve<LocaleManager>().AvailableLocales()) {
+        Resolve<LocaleManager>().SetLocaleUI(*locale);
+        std::string field = texts.Get<std::string>("Profiles.name");
+        field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+        EXPECT_THAT(texts.Get<std::string>("Profiles.emptyName"), testing::HasSubstr(field)) << locale->CultureName();
+    }
+}
+
+// A browser breaks a line at any plain space, and would start one with the sign.
+TEST_F(ShippedContentTest, FrenchPagesKeepANoBreakSpaceBeforeEachTallSign)
+{
+    const auto pages = GetResources().FindFile("localization/fr-FR/pages/parents.html");
+    ASSERT_TRUE(pages);
+    for (const auto& file : std::filesystem::directory_iterator(pages->parent_path())) {
+        const std::string html = ReadAll(file.path());
+        std::string words;
+        for (std::size_t at = 0; at < html.size(); ++at) {
+            if (html[at] == '<') {
+                at = html.find('>', at);
+            } else {
+                words += html[at];
+            }
+        }
+        for (std::size_t at = words.find_first_of("!?:;"); at != std::string::npos;
+             at = words.find_first_of("!?:;", at + 1)) {
+            EXPECT_TRUE(words.substr(0, at).ends_with("\u00A0"))
+                << file.path().filename() << ": " << words.substr(at < 30 ? 0 : at - 30, 31);
+        }
+    }
+}
+
+// The pages tell a parent which services a copy has by the controls that the corner shows for each.
+TEST_F(ShippedContentTest, ThePagesNameTheControlsAsTheCornerShowsThem)
+{
+    auto& texts = Resolve<LocalizationManager>();
+    for (const auto& locale : Resolve<LocaleManager>().AvailableLocales()) {
+        Resolve<LocaleManager>().SetLocaleUI(*locale);
+        const std::string privacy = Page(*locale, "privacy");
+        for (const char* key : {"Account.newsletter", "Parents.support", "Parents.report"}) {
+            EXPECT_THAT(privacy, testing::HasSubstr(texts.Get<std::string>(key)))
+                << locale->CultureName() << " " << key;
+        }
+        EXPECT_THAT(Page(*locale, "parents"), testing::HasSubstr(texts.Get<std::string>("Parents.report")))
+            << locale->CultureName();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
 #include "localization/locales/LocaleManager.h"
@@ -164,6 +165,40 @@ TEST_F(Menus, TabsLineUpByIndexAndShowOnePageAtATime)
     Tap("Screen/Tabs/A/Toggle");
     EXPECT_THAT((std::vector{isOpen("A"), isOpen("B"), isOpen("C")}), ElementsAre(true, false, false));
     EXPECT_EQ(ObjectAt("Screen/Tabs/A").SiblingIndex(), 2);
+}
+
+// Texts that differ only in one step of their paths, such as the tabs' labels, are neighbours, which a reader compares:
+// one that had to shrink to fit reads as less important than the others.
+TEST_F(Menus, NeighbouringTextsKeepOneSizeInEveryLanguage)
+{
+    for (const char* scene : {"Intro", "Home", "ParentCorner"}) {
+        Open(scene);
+    }
+    auto& locales = Resolve<Dorivaridazur::LocaleManager>();
+    for (const auto& locale : locales.AvailableLocales()) {
+        locales.SetLocaleUI(*locale);
+        RunFrames();
+        std::map<std::string, std::vector<const Text*>> neighbours;
+        for (const Scene* scene : GetScenes().Loaded()) {
+            for (const SceneObject* root : scene->Roots()) {
+                for (const Text* text : root->GetComponentsInChildren<Text>()) {
+                    const std::string path = text->object().Path() + "/";
+                    for (std::size_t start = 0, end = 0; (end = path.find('/', start)) != std::string::npos;
+                         start = end + 1) {
+                        const std::string pattern = path.substr(0, start) + "*" + path.substr(end);
+                        neighbours[fmt::format("{}{}", pattern, text->FontSize())].push_back(text);
+                    }
+                }
+            }
+        }
+        for (const auto& [pattern, texts] : neighbours) {
+            for (const Text* text : texts) {
+                EXPECT_EQ(text->Layout().fontSize, texts.front()->Layout().fontSize)
+                    << locale->CultureName() << " " << pattern << ": \"" << text->GetText() << "\" beside \""
+                    << texts.front()->GetText() << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(Menus, ALinkOfTheParentCornerOpensItsShippedPageInTheLanguageShown)

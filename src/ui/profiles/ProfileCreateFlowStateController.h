@@ -39,7 +39,7 @@ private:
     std::string triggerReturnProfileManagement = "Return";
     float intro = 0.5F;
     float outro = 0.5F;
-    std::string emptyProfileName = "Profile name is empty";
+    std::string emptyProfileName = "Enter your child’s first name";
 
     bool validated = false;
     bool specificProfile = false;

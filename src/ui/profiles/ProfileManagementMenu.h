@@ -68,9 +68,9 @@ private:
     Handle<ProfileSelectionView> profileSelectionView;
     Handle<ProfileMenu> profileMenu;
     Handle<Button> outside;
-    std::string createProfile = "Create Profile";
-    std::string editProfile = "Edit Profile";
-    std::string profileNameEmpty = "Profile name is empty";
+    std::string createProfile = "New profile";
+    std::string editProfile = "Edit profile";
+    std::string profileNameEmpty = "Enter your child’s first name";
     Handle<Profile> profileEdit;
 };
 

@@ -131,6 +131,46 @@ TEST_F(InventoryScreenTest, AChangeOfLanguageRewritesTabsAndCards)
     EXPECT_TRUE(SlotOf("Card_Rook").Selected());
 }
 
+/// The words of a text's last line, as it is drawn.
+std::string LastLine(const Text& text)
+{
+    const auto& characters = text.Layout().characters;
+    auto first = characters.end();
+    while (first != characters.begin() && std::prev(first)->pen.y == characters.back().pen.y) {
+        --first;
+    }
+    return first == characters.end() ? "" : text.GetText().substr(first->offset);
+}
+
+// A text that does not fit shrinks, and then reads smaller than the same line on the card or tab beside it. A word
+// alone on the last line looks like one that was forgotten there.
+TEST_F(InventoryScreenTest, EveryTextOfTheCollectionFitsAtFullSizeInEveryLanguage)
+{
+    std::vector<std::string> cards;
+    for (const std::string& path : GetResources().List("inventory/items")) {
+        if (path.starts_with("inventory/items/Card_")) {
+            cards.push_back(path.substr(path.rfind('/') + 1));
+            Bag().AddItem(ItemNamed(cards.back()), 1);
+        }
+    }
+    ASSERT_FALSE(cards.empty());
+    OpenTabOf(cards.front());
+    auto& panel = Get<CardView>(Details + "CardPanel/Card");
+    auto& locales = GetScenes().Persistent().GetContainer().Resolve<Dorivaridazur::LocaleManager>();
+    for (const auto& locale : locales.AvailableLocales()) {
+        locales.SetLocaleUI(*locale);
+        for (const std::string& card : cards) {
+            panel.Show(dynamic_cast<Card&>(*ItemNamed(card)));
+            RunFrames();
+            for (const Text* text : Menu().object().GetComponentsInChildren<Text>()) {
+                const std::string where = locale->CultureName() + " " + card + ": " + text->GetText();
+                EXPECT_EQ(text->Layout().fontSize, text->FontSize()) << where;
+                EXPECT_TRUE(text->Layout().lineCount == 1 || LastLine(*text).find(' ') != std::string::npos) << where;
+            }
+        }
+    }
+}
+
 TEST_F(InventoryScreenTest, AResizedGridIsNumberedRowByRow)
 {
     InventoryLayerView& layer = LayerOf("Key");
