@@ -547,7 +547,7 @@ TEST_F(ProfileMenus, NothingButAFullHoldTouchesARecordAndThenOnlyTheEditedProfil
     EXPECT_EQ(Profiles().CurrentProfileIndex(), 0U);
 }
 
-TEST_F(ProfileMenus, ANameOfBlanksMakesNoCardAndNamesAreStoredWithoutBlanks)
+TEST_F(ProfileMenus, ANameOfBlanksLeavesNoCardWithoutANameAndNamesAreStoredWithoutBlanks)
 {
     Click(ObjectAt(Cards).Child(3));
     Get<InputField>(Form + "Name").SetText(" \u00A0 ");
@@ -564,6 +564,15 @@ TEST_F(ProfileMenus, ANameOfBlanksMakesNoCardAndNamesAreStoredWithoutBlanks)
     ClickInForm("Close");
     EXPECT_EQ(Profiles()[0].Name(), "Ann");
     EXPECT_EQ(Card(0).ProfileName(), "Ann");
+
+    // An edited name of blanks is refused too, and closing the form keeps the name it had.
+    Edit(1);
+    Get<InputField>(Form + "Name").SetText("\u3000 ");
+    ClickInForm("Done");
+    EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty());
+    ClickInForm("Close");
+    EXPECT_EQ(Profiles()[1].Name(), "Child1");
+    EXPECT_EQ(Card(1).ProfileName(), "Child1");
 }
 
 TEST_F(ProfileMenus, AFingerLeftOnTheResetButtonDoesNotEraseTheNextProfile)
