@@ -420,6 +420,26 @@ TEST_F(Menus, TheProfileStepMakesNoProfileBeyondTheNextFreeSlot)
     EXPECT_FALSE(step.IsRunning());
 }
 
+TEST_F(Menus, TheProfileStepTakesNoNameOfBlanksAndStoresANameWithoutThem)
+{
+    Show("{ name: Step, template: ui/intro/ProfileStep }");
+    const Task step = RunStep(Get<ProfileCreateFlowStateController>("Screen/Step"));
+    auto& form = Get<ProfileMenu>("Screen/Step/FirstProfile");
+    form.SetProfileName(" \u00A0 ");
+    Tap("Screen/Step/FirstProfile/Panel/Done");
+    RunSeconds(1.0F);
+    EXPECT_FALSE(form.ErrorMessage().empty());
+    EXPECT_EQ(Profiles().ProfileCount(), 0U);
+
+    form.SetProfileName("\u3000Ada Lee ");
+    EXPECT_TRUE(form.ErrorMessage().empty());
+    Tap("Screen/Step/FirstProfile/Panel/Done");
+    RunSeconds(1.0F);
+    ASSERT_EQ(Profiles().ProfileCount(), 1U);
+    EXPECT_EQ(Profiles()[0].Name(), "Ada Lee");
+    EXPECT_FALSE(step.IsRunning());
+}
+
 TEST_F(Menus, TheTwoAssistTogglesAndTheirLabelAgree)
 {
     Show("{ name: Form, template: ui/profiles/Form, components: { ProfileMenu: { visible: true } } }");
@@ -560,6 +580,34 @@ TEST_F(ProfileMenus, NothingButAFullHoldTouchesARecordAndThenOnlyTheEditedProfil
     EXPECT_EQ(Profiles()[1].Name(), "Ben");
     EXPECT_EQ(Profiles().ProfileCount(), 4U);
     EXPECT_EQ(Profiles().CurrentProfileIndex(), 0U);
+}
+
+TEST_F(ProfileMenus, ANameOfBlanksLeavesNoCardWithoutANameAndNamesAreStoredWithoutBlanks)
+{
+    Click(ObjectAt(Cards).Child(3));
+    Get<InputField>(Form + "Name").SetText(" \u00A0 ");
+    ClickInForm("Done");
+    EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty());
+    EXPECT_EQ(Profiles().ProfileCount(), 3U);
+
+    Get<InputField>(Form + "Name").SetText(" Dan\u00A0");
+    ClickInForm("Done", 2.0F);
+    ASSERT_EQ(Profiles().ProfileCount(), 4U);
+    EXPECT_EQ(Profiles()[3].Name(), "Dan");
+    Edit(0);
+    Get<InputField>(Form + "Name").SetText("Ann ");
+    ClickInForm("Close");
+    EXPECT_EQ(Profiles()[0].Name(), "Ann");
+    EXPECT_EQ(Card(0).ProfileName(), "Ann");
+
+    // An edited name of blanks is refused too, and closing the form keeps the name it had.
+    Edit(1);
+    Get<InputField>(Form + "Name").SetText("\u3000 ");
+    ClickInForm("Done");
+    EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty());
+    ClickInForm("Close");
+    EXPECT_EQ(Profiles()[1].Name(), "Child1");
+    EXPECT_EQ(Card(1).ProfileName(), "Child1");
 }
 
 TEST_F(ProfileMenus, AFingerLeftOnTheResetButtonDoesNotEraseTheNextProfile)

@@ -34,7 +34,7 @@ bool IsBusy(BoardController& controller)
     const auto* overworld = controller.RulersRoot() != nullptr
                                 ? controller.RulersRoot()->GetComponentInChildren<LeaderModeRules>()
                                 : nullptr;
-    return controller.CurrentState() == BoardController::State::SettingUp ||
+    return controller.CurrentState() == BoardController::State::SettingUp || controller.IsSettingDown() ||
            (controller.CurrentState() == BoardController::State::Playing && overworld != nullptr &&
             (!overworld->m_PlayerTurn || !controller.Moves().empty()));
 }

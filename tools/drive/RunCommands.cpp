@@ -63,10 +63,19 @@ void Resize(Session& session, Words arguments)
     }
 }
 
+/// "temp:NAME" lies in the session's scratch folder; any other path is taken from the working folder.
+std::filesystem::path OutputFile(Session& session, std::string_view path)
+{
+    constexpr std::string_view Scratch = "temp:";
+    return path.starts_with(Scratch) ? session.ScratchFolder() / path.substr(Scratch.size())
+                                     : std::filesystem::path(path);
+}
+
 void TakeShot(Session& session, Words arguments)
 {
-    WritePng(session.GetWindow().Capture(), arguments[0]);
-    fmt::print("{} (draw calls: {})\n", arguments[0], session.GetWindow().DrawCalls());
+    const std::filesystem::path file = OutputFile(session, arguments[0]);
+    WritePng(session.GetWindow().Capture(), file);
+    fmt::print("{} (draw calls: {})\n", file.string(), session.GetWindow().DrawCalls());
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ Session::~Session()
     Log::Written().Remove(listening);
     std::error_code ignored;
     fs::remove_all(temporaryFolder, ignored);
+    fs::remove_all(scratchFolder, ignored);
 }
 
 void Session::Start(std::string firstScene)
@@ -142,6 +143,14 @@ void Session::Tap(Vec2 point)
 Window& Session::GetWindow()
 {
     return window ? *window : window.emplace(Window::Kind::Offscreen, VEXO::Castellune::Title);
+}
+
+const fs::path& Session::ScratchFolder()
+{
+    if (scratchFolder.empty()) {
+        scratchFolder = MakeTemporaryFolder("castellune-scratch");
+    }
+    return scratchFolder;
 }
 
 void Session::Hear(const LogEntry& entry)

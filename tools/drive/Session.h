@@ -68,6 +68,9 @@ public:
     void Tap(Vec2 point);
 
     Window& GetWindow();
+    /// A folder of the driver's own for files that nobody keeps, such as a test's screenshots. It is made when first
+    /// asked for, and goes with the session.
+    const std::filesystem::path& ScratchFolder();
 
     Options options;
     /// The driver's own, so that its choices do not change the game's.
@@ -81,6 +84,7 @@ private:
     void Hear(const LogEntry& entry);
 
     std::filesystem::path temporaryFolder;
+    std::filesystem::path scratchFolder;
     std::optional<Window> window;
     std::unique_ptr<Runtime> runtime;
     std::chrono::system_clock::time_point calendar;

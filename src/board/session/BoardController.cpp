@@ -112,7 +112,8 @@ Routine BoardController::Session(bool setUp, bool play, bool setDown)
         co_await Start(Play());
     }
     if (setDown && session == sessionCount) {
-        co_await Start(SetDown());
+        settingDown = Start(SetDown());
+        co_await settingDown;
     }
 }
 
@@ -169,7 +170,7 @@ Routine BoardController::SetDown_LL()
 void BoardController::ForceDownPlaySession()
 {
     StopAllRoutines();
-    Start(SetDown());
+    settingDown = Start(SetDown());
 }
 
 void BoardController::PausePlaySession()

@@ -24,6 +24,9 @@ public:
     static void Describe(TypeBuilder<BoardController>& type);
 
     State CurrentState() const { return state; }
+    /// While the rulers' set-down runs, as when a battle's army leaves and the hero walks back. The state stays
+    /// `SettingDown` after it.
+    bool IsSettingDown() const { return settingDown.IsRunning(); }
     bool SetUpAtStart() const { return setUpAtStart; }
     void SetSetUpAtStart(bool value) { setUpAtStart = value; }
     BoardPieceSwitcher* PieceSwitcher() const { return switcher; }
@@ -79,6 +82,7 @@ private:
     bool paused = false;
     bool prepared = false;
     int sessionCount = 0;
+    Task settingDown;
     std::deque<Vec3> moves;
     std::vector<Handle<BoardRuler>> rulers;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -41,10 +43,22 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 
 std::string_view Trim(std::string_view text)
 {
-    constexpr std::string_view Blanks = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(Blanks);
-    return first == std::string_view::npos ? std::string_view()
-                                           : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+    // In UTF-8 no character begins or ends with the bytes of another, so a blank can be matched as bytes.
+    constexpr std::array<std::string_view, 27> Blanks = {
+        " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+        "\u2009", "\u200A", "\u200B", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+    const auto leading = [&text](std::string_view blank) { return text.starts_with(blank); };
+    const auto trailing = [&text](std::string_view blank) { return text.ends_with(blank); };
+    for (auto blank = std::ranges::find_if(Blanks, leading); blank != Blanks.end();
+         blank = std::ranges::find_if(Blanks, leading)) {
+        text.remove_prefix(blank->size());
+    }
+    for (auto blank = std::ranges::find_if(Blanks, trailing); blank != Blanks.end();
+         blank = std::ranges::find_if(Blanks, trailing)) {
+        text.remove_suffix(blank->size());
+    }
+    return text;
 }
 
 std::string ToLower(std::string_view text)

@@ -13,6 +13,8 @@ namespace engine {
 /// The pieces between separators, empty ones included: an empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+/// Without the white space at its ends: ASCII's, every other that Unicode has, such as the no-break and the ideographic
+/// space, and the zero-width space and byte-order mark that a pasted text may bring.
 std::string_view Trim(std::string_view text);
 /// Changes ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -101,6 +101,7 @@ void ProfileManagementMenu::OpenForm(Profile* profile)
     profileMenu->SetResetButtonEnabled(profile != nullptr);
     profileMenu->SetProfileName(profile != nullptr ? profile->Name() : std::string());
     profileMenu->SetAssistMode(profile != nullptr && profile->AssistMode());
+    profileMenu->onInputChange.Add(this, [this] { profileMenu->ClearErrorOnceNamed(); });
 }
 
 void ProfileManagementMenu::ShowFormTitle()
@@ -116,12 +117,21 @@ void ProfileManagementMenu::StopListeningToForm()
     profileMenu->onInputChange.Remove(this);
 }
 
+bool ProfileManagementMenu::RefusesEmptyName()
+{
+    if (!profileMenu->ProfileName().empty()) {
+        return false;
+    }
+    profileMenu->SetErrorMessage(profileNameEmpty);
+    return true;
+}
+
 void ProfileManagementMenu::OnProfileEdit(Profile& profile)
 {
     OpenForm(&profile);
     profileMenu->onReset.Add(this, &ProfileManagementMenu::ResetProfile);
     profileMenu->onClose.Add(this, &ProfileManagementMenu::OnProfileEditEnd);
-    profileMenu->onValidate.Add(this, &ProfileManagementMenu::OnProfileEditEnd);
+    profileMenu->onValidate.Add(this, &ProfileManagementMenu::OnProfileEditDone);
 }
 
 void ProfileManagementMenu::ResetProfile()
@@ -130,10 +140,19 @@ void ProfileManagementMenu::ResetProfile()
     profileSelectionView->UpdateProfile(*profileEdit);
 }
 
+void ProfileManagementMenu::OnProfileEditDone()
+{
+    if (!RefusesEmptyName()) {
+        OnProfileEditEnd();
+    }
+}
+
 void ProfileManagementMenu::OnProfileEditEnd()
 {
     StopListeningToForm();
-    profileEdit->Rename(profileMenu->ProfileName());
+    if (std::string name = profileMenu->ProfileName(); !name.empty()) {
+        profileEdit->Rename(std::move(name));
+    }
     profileEdit->SetAssistMode(profileMenu->AssistMode());
     profileSelectionView->UpdateProfile(*profileEdit);
     Start(ReturnToSelection());
@@ -145,7 +164,6 @@ void ProfileManagementMenu::OnNewProfile()
     OpenForm(nullptr);
     profileMenu->onClose.Add(this, &ProfileManagementMenu::OnNewProfileClosed);
     profileMenu->onValidate.Add(this, &ProfileManagementMenu::OnNewProfileEnd);
-    profileMenu->onInputChange.Add(this, [this] { profileMenu->ClearErrorOnceNamed(); });
 }
 
 void ProfileManagementMenu::OnNewProfileClosed()
@@ -156,8 +174,7 @@ void ProfileManagementMenu::OnNewProfileClosed()
 
 void ProfileManagementMenu::OnNewProfileEnd()
 {
-    if (profileMenu->ProfileName().empty()) {
-        profileMenu->SetErrorMessage(profileNameEmpty);
+    if (RefusesEmptyName()) {
         return;
     }
     StopListeningToForm();

@@ -36,7 +36,9 @@ public:
     void OnNewProfileEnd();
 
     void OnProfileEdit(Profile& profile);
-    /// Stores the form, whether it was validated or closed.
+    /// Refuses a name of blanks, as for a new profile, so that no card is left without a name.
+    void OnProfileEditDone();
+    /// Stores the form, whether it was validated or closed. A name of blanks keeps the one before it.
     void OnProfileEditEnd();
     void ResetProfile();
 
@@ -58,6 +60,8 @@ private:
     void OpenForm(Profile* profile);
     void ShowFormTitle();
     void StopListeningToForm();
+    /// Shows why, when the form holds no name.
+    bool RefusesEmptyName();
     Routine SwapFormForSelection();
     Routine ReturnToSelection();
     Routine NewProfileAnimation(Handle<Profile> profile);

@@ -1,5 +1,6 @@
 #include "ui/profiles/ProfileMenu.h"
 
+#include "engine/base/Text.h"
 #include "engine/input/EventSystem.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/InputField.h"
@@ -102,9 +103,9 @@ void ProfileMenu::RefreshAssitModeLabel(bool assistMode)
     SetAssitModeToggleText(assistMode ? deactivateButtonText : activateButtonText);
 }
 
-const std::string& ProfileMenu::ProfileName() const
+std::string ProfileMenu::ProfileName() const
 {
-    return inputField->GetText();
+    return std::string(Trim(inputField->GetText()));
 }
 
 void ProfileMenu::SetProfileName(std::string name)

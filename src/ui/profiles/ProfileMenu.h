@@ -22,7 +22,9 @@ class ProfileMenu final : public View, public Dorivaridazur::ILocalizerCallbackR
 public:
     static void Describe(TypeBuilder<ProfileMenu>& type);
 
-    const std::string& ProfileName() const;
+    /// The field's text without the blanks at its ends, so that a name of blanks is no name. The owners check and store
+    /// this one.
+    std::string ProfileName() const;
     void SetProfileName(std::string name);
     std::string ErrorMessage() const;
     void SetErrorMessage(std::string message);
