@@ -362,6 +362,45 @@ TEST_F(ServiceTexts, WithoutTheNewsletterTheTextAndAddressKeepTheirMiddle)
     }
 }
 
+// A failed request is not tried again: only a later save sends the address, so the panel must not say that it went.
+TEST_F(Menus, TheAccountPanelSaysSavedOnlyOfWhatTheBackendTook)
+{
+    TestServer server;
+    const struct {
+        const char* why;
+        bool backend;
+        int status;
+        const char* reply;
+        const char* told;
+    } cases[] = {
+        {"nothing leaves the device", false, 200, "", "saved"},
+        {"taken", true, 200, R"({"data":{}})", "saved"},
+        {"refused", true, 422, R"({"errors":{"email":[{"message":"taken","code":"1"}]}})", "kept"},
+        {"no answer", true, 500, "", "kept"},
+    };
+    for (const auto& c : cases) {
+        server.AnswerWith({c.status, c.reply, {}});
+        Resolve<AccountManager>().Initialize(c.backend ? server.Url() : "");
+        Show("{ name: Editor, template: ui/account/Editor }");
+        auto& editor = Get<AccountModifier>("Screen/Editor");
+        std::vector<std::string> told;
+        editor.onSaved.Add(nullptr, [&] { told.emplace_back("saved"); });
+        editor.onKeptLocally.Add(nullptr, [&] { told.emplace_back("kept"); });
+
+        Get<InputField>("Screen/Editor/Fields/Address").SetText("ada@example.com");
+        Tap("Screen/Editor/Save");
+        EXPECT_EQ(told.size(), c.backend ? 0U : 1U) << c.why << ": before the reply";
+        RunUntilWebIsIdle();
+        EXPECT_THAT(told, ElementsAre(c.told)) << c.why;
+        EXPECT_THAT(Resolve<IDataStorage>().GetString(AccountManager::AccountManagementKey),
+                    testing::HasSubstr("ada@example.com"))
+            << c.why;
+        TakeError("Response send errors");
+        GetScenes().Unload(*GetScenes().Find("Test"));
+        RunFrames(2);
+    }
+}
+
 TEST_F(Menus, TheAccountPanelSlidesInAndWaitsOnEveryVisit)
 {
     Show(
