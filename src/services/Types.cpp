@@ -25,6 +25,7 @@
 #include "services/dumps/DataDumperView.h"
 #include "services/dumps/DataPersistenceDumper.h"
 #include "services/support/OptionManager.h"
+#include "services/support/SupportReporter.h"
 #include "services/support/SupportSettings.h"
 
 namespace VEXO::Castellune {
@@ -39,6 +40,8 @@ void RegisterServicesTypes(engine::TypeRegistry& types)
     types.Add<DataPersistenceDumper>("DataPersistenceDumper");
     types.Add<DataPersistenceDumperInstaller>("DataPersistenceDumperInstaller");
     types.Add<OptionManager>("OptionManager");
+    types.Add<SupportReporter>("SupportReporter");
+    types.Add<SupportReporterInstaller>("SupportReporterInstaller");
     types.Add<SupportSettings>("SupportSettings");
     types.Add<Analytics::LoggerServiceBehaviour>("LoggerServiceBehaviour");
     types.Add<CrashReporterInstaller>("CrashReporterInstaller");

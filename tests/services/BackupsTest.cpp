@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/reflection/Json.h"
+#include "engine/scenes/Scenes.h"
 #include "engine/ui/Button.h"
 #include "services/account/AccountManager.h"
 #include "services/dumps/DataPersistenceDumper.h"
@@ -101,19 +102,27 @@ protected:
     /// The support tab as its settings stand now; its start decides whether the button shows.
     Button& Open(const std::string& name = "Support")
     {
-        LoadScene(fmt::format(R"(
+        page = &LoadScene(fmt::format(R"(
 objects:
   - name: {}
     components:
       Text: {{}}
       Text#2: {{}}
-      OptionManager: {{ settings: Support, userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: Send }}
+      OptionManager: {{ userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: Send, sending: Sending }}
     children:
       - {{ name: Send, components: {{ Button: {{}} }} }}
+      - {{ name: Sending }}
 )",
-                              name),
-                  name);
+                                      name),
+                          name);
         return Get<Button>(name + "/Send");
+    }
+    /// As the grown-up closing the parents' corner does.
+    void Close()
+    {
+        GetScenes().Unload(*page);
+        RunFrames(2);
+        button = nullptr;
     }
 
     static void UseSettings(const std::string& host, const std::string& address)
@@ -137,6 +146,7 @@ objects:
     }
 
     TestServer server{TestServer::Security::Tls};
+    Scene* page = nullptr;
     Button* button = nullptr;
 };
 
@@ -171,6 +181,37 @@ TEST_F(SupportReport, GivesNothingToAnUntrustedServerAndMailsTheFailure)
     server.AnswerWith({503, "Sorry"});
     EXPECT_THAT(Send(), HasSubstr("%20503"));
     EXPECT_TRUE(TakeError("Failed to upload debug report : "));
+}
+
+// The upload may take up to a minute, in which a grown-up presses again, or closes the corner.
+TEST_F(SupportReport, GoesOnceForAPressAndMailsAfterTheCornerHasClosed)
+{
+    UseServer();
+    GetHttp().trustedCertificates = server.Certificate();
+    server.AnswerWith({200, "Report 7"});
+    server.Hold(true);
+    Button& send = Open();
+    const auto underWay = [this] {
+        return std::pair{!Get<Button>("Support/Send").Interactable(),
+                         ObjectAt("Support/Sending").IsActiveInHierarchy()};
+    };
+    EXPECT_EQ(underWay(), std::pair(false, false));
+    send.onClick.Raise();
+    RunFrames(3);
+    send.onClick.Raise();
+    EXPECT_EQ(underWay(), std::pair(true, true));
+    Close();
+    Open();
+    EXPECT_EQ(underWay(), std::pair(true, true)) << "a report sent on an earlier visit is still under way";
+    Close();
+    EXPECT_EQ(GetDevice().lastOpenedLink, "");
+
+    server.Hold(false);
+    RunUntilWebIsIdle();
+    EXPECT_THAT(GetDevice().lastOpenedLink, testing::EndsWith("&body=Report%207"));
+    EXPECT_EQ(server.Requests().size(), 1U);
+    Open();
+    EXPECT_EQ(underWay(), std::pair(false, false));
 }
 
 TEST_F(SupportReport, IsOfferedOnlyWhenItCanBeUploadedAndMailed)

@@ -1,5 +1,7 @@
 // The parents' screens over the game's own templates. The plays intro, parents, profiles and languages walk through
 // them as a family does; these tests are for what a play cannot reach or see.
+#include <set>
+
 #include "engine/content/Resources.h"
 #include "engine/platform/Device.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -252,75 +254,113 @@ TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)
     EXPECT_EQ(Get<ErrorDisplayer>(panel + "Fields/Error").ErrorMessage(), "") << "a cleared error stays cleared";
 }
 
-/// The texts and controls of the e-mail step and the parent corner that hold only with the online services, and those
-/// that hold only without them. Each maps to whether it shows.
+/// The texts and controls of the e-mail step and the parent corner that hold only in some set-ups of the online
+/// services, which the settings make independent of each other.
 class ServiceTexts : public Menus {
 protected:
     static constexpr std::string_view Step = "Screen/Step/Registration/Panel/";
     static constexpr std::string_view Tabs = "ParentScreen/Corner/Panel/Tabs/";
 
-    static void SetServices()
+    static void SetServices(bool backend, bool report)
     {
-        Resolve<AccountManager>().Initialize("https://backend.example/action");
-        auto& support = *GetResources().Load<SupportSettings>("Support");
-        support.reportHost = "reports.example";
-        support.supportAddress = "help@castellune.example";
+        if (backend) {
+            Resolve<AccountManager>().Initialize("https://backend.example/action");
+        }
+        if (report) {
+            auto& support = *GetResources().Load<SupportSettings>("Support");
+            support.reportHost = "reports.example";
+            support.supportAddress = "help@castellune.example";
+        }
     }
 
-    /// What shows of `promises` and of `plain`, in the intro's step and in the corner's tabs.
-    std::pair<std::vector<bool>, std::vector<bool>> WhatShows()
+    /// Those of `Paths` that show, in the intro's step and in the corner's tabs.
+    std::vector<std::string> WhatShows()
     {
         Show("{ name: Step, template: ui/intro/EmailStep }");
         const Task step = RunStep(Get<EmailRegistrationFlowStateController>("Screen/Step"));
         Open("ParentCorner");
         PassGate("ParentScreen/Gate");
         // A tab's page shows only while its tab is chosen, so each path is read with each tab chosen.
-        std::pair<std::vector<bool>, std::vector<bool>> shown{std::vector<bool>(promises.size()),
-                                                              std::vector<bool>(plain.size())};
-        const auto note = [this](const std::vector<std::string>& paths, std::vector<bool>& flags) {
-            for (std::size_t at = 0; at < paths.size(); ++at) {
-                flags[at] = flags[at] || ObjectAt(paths[at]).IsActiveInHierarchy();
-            }
-        };
+        std::set<std::string> shown;
         for (const char* tab : {"AccountTab", "SupportTab"}) {
             Tap(fmt::format("{}{}/Toggle", Tabs, tab));
-            note(promises, shown.first);
-            note(plain, shown.second);
+            for (const std::string& path : Paths) {
+                if (ObjectAt(
+                        fmt::format("{}{}", path.starts_with("Step") ? Step : Tabs, path.substr(path.find('/') + 1)))
+                        .IsActiveInHierarchy()) {
+                    shown.insert(path);
+                }
+            }
         }
-        return shown;
+        return {shown.begin(), shown.end()};
     }
 
-    const std::vector<std::string> promises = {
-        fmt::format("{}Heading", Step),
-        fmt::format("{}Intro", Step),
-        fmt::format("{}Fields/Newsletter", Step),
-        fmt::format("{}AccountTab/Page/Intro", Tabs),
-        fmt::format("{}AccountTab/Page/Editor/Fields/Newsletter", Tabs),
-        fmt::format("{}SupportTab/Page/Intro", Tabs),
-        fmt::format("{}SupportTab/Page/Report", Tabs),
-    };
-    const std::vector<std::string> plain = {
-        fmt::format("{}LocalHeading", Step),
-        fmt::format("{}KeptHere", Step),
-        fmt::format("{}AccountTab/Page/KeptHere", Tabs),
-        fmt::format("{}SupportTab/Page/NoReport", Tabs),
+    /// "Step/" stands for the intro's panel and "Tabs/" for the corner's tabs.
+    static inline const std::vector<std::string> Paths = {
+        "Step/Heading",
+        "Step/LocalHeading",
+        "Step/Intro",
+        "Step/KeptHere",
+        "Step/KeptForReport",
+        "Step/Fields/Newsletter",
+        "Tabs/AccountTab/Page/Intro",
+        "Tabs/AccountTab/Page/KeptHere",
+        "Tabs/AccountTab/Page/KeptForReport",
+        "Tabs/AccountTab/Page/Editor/Fields/Newsletter",
+        "Tabs/SupportTab/Page/Intro",
+        "Tabs/SupportTab/Page/NoReport",
+        "Tabs/SupportTab/Page/NoReportHere",
+        "Tabs/SupportTab/Page/Report",
     };
 };
 
-TEST_F(ServiceTexts, AsTheGameShipsPromiseNoDiplomaNewsletterOrReport)
+struct SetUpCase {
+    const char* name;
+    bool backend;
+    bool report;
+    /// In the order of `Paths`.
+    std::vector<std::string> shown;
+};
+
+void PrintTo(const SetUpCase& setUp, std::ostream* out)
 {
-    const auto [promised, told] = WhatShows();
-    EXPECT_THAT(promised, testing::Each(false)) << testing::PrintToString(promises);
-    EXPECT_THAT(told, testing::Each(true)) << testing::PrintToString(plain);
+    *out << setUp.name;
 }
 
-TEST_F(ServiceTexts, WithTheServicesSetSayWhatIsSent)
+class ServiceSetUps : public ServiceTexts, public testing::WithParamInterface<SetUpCase> {};
+
+// Where a service is missing, its promise is missing too, and what stays on the device is said only as far as it is
+// true: a report takes the address away even without a backend, and a backend is a service even without a report.
+TEST_P(ServiceSetUps, ShowOnlyWhatIsTrueOfTheServicesThatAreSet)
 {
-    SetServices();
-    const auto [promised, told] = WhatShows();
-    EXPECT_THAT(promised, testing::Each(true)) << testing::PrintToString(promises);
-    EXPECT_THAT(told, testing::Each(false)) << testing::PrintToString(plain);
+    SetServices(GetParam().backend, GetParam().report);
+    EXPECT_THAT(WhatShows(), testing::UnorderedElementsAreArray(GetParam().shown));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ServiceTexts, ServiceSetUps,
+    testing::Values(SetUpCase{"AsTheGameShips",
+                              false,
+                              false,
+                              {"Step/LocalHeading", "Step/KeptHere", "Tabs/AccountTab/Page/KeptHere",
+                               "Tabs/SupportTab/Page/NoReport"}},
+                    SetUpCase{"BackendAlone",
+                              true,
+                              false,
+                              {"Step/Heading", "Step/Intro", "Step/Fields/Newsletter", "Tabs/AccountTab/Page/Intro",
+                               "Tabs/AccountTab/Page/Editor/Fields/Newsletter", "Tabs/SupportTab/Page/NoReportHere"}},
+                    SetUpCase{"ReportAlone",
+                              false,
+                              true,
+                              {"Step/LocalHeading", "Step/KeptForReport", "Tabs/AccountTab/Page/KeptForReport",
+                               "Tabs/SupportTab/Page/Intro", "Tabs/SupportTab/Page/Report"}},
+                    SetUpCase{"All",
+                              true,
+                              true,
+                              {"Step/Heading", "Step/Intro", "Step/Fields/Newsletter", "Tabs/AccountTab/Page/Intro",
+                               "Tabs/AccountTab/Page/Editor/Fields/Newsletter", "Tabs/SupportTab/Page/Intro",
+                               "Tabs/SupportTab/Page/Report"}}),
+    [](const testing::TestParamInfo<SetUpCase>& info) { return info.param.name; });
 
 // Without the newsletter there is no gap above the buttons: the text and the address stand lower by half its row, so
 // that what shows keeps its middle whichever way the services are set.
@@ -354,6 +394,45 @@ TEST_F(ServiceTexts, WithoutTheNewsletterTheTextAndAddressKeepTheirMiddle)
         ObjectAt(fields + "Newsletter").SetActive(true);
         RunFrames(2);
         EXPECT_NEAR(plain, middle(), 0.01F) << texts;
+    }
+}
+
+// A failed request is not tried again: only a later save sends the address, so the panel must not say that it went.
+TEST_F(Menus, TheAccountPanelSaysSavedOnlyOfWhatTheBackendTook)
+{
+    TestServer server;
+    const struct {
+        const char* why;
+        bool backend;
+        int status;
+        const char* reply;
+        const char* told;
+    } cases[] = {
+        {"nothing leaves the device", false, 200, "", "saved"},
+        {"taken", true, 200, R"({"data":{}})", "saved"},
+        {"refused", true, 422, R"({"errors":{"email":[{"message":"taken","code":"1"}]}})", "kept"},
+        {"no answer", true, 500, "", "kept"},
+    };
+    for (const auto& c : cases) {
+        server.AnswerWith({c.status, c.reply, {}});
+        Resolve<AccountManager>().Initialize(c.backend ? server.Url() : "");
+        Show("{ name: Editor, template: ui/account/Editor }");
+        auto& editor = Get<AccountModifier>("Screen/Editor");
+        std::vector<std::string> told;
+        editor.onSaved.Add(nullptr, [&] { told.emplace_back("saved"); });
+        editor.onKeptLocally.Add(nullptr, [&] { told.emplace_back("kept"); });
+
+        Get<InputField>("Screen/Editor/Fields/Address").SetText("ada@example.com");
+        Tap("Screen/Editor/Save");
+        EXPECT_EQ(told.size(), c.backend ? 0U : 1U) << c.why << ": before the reply";
+        RunUntilWebIsIdle();
+        EXPECT_THAT(told, ElementsAre(c.told)) << c.why;
+        EXPECT_THAT(Resolve<IDataStorage>().GetString(AccountManager::AccountManagementKey),
+                    testing::HasSubstr("ada@example.com"))
+            << c.why;
+        TakeError("Response send errors");
+        GetScenes().Unload(*GetScenes().Find("Test"));
+        RunFrames(2);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "drive/Commands.h"
 #include "drive/Script.h"
+#include "engine/network/Http.h"
 #include "engine/platform/Surface.h"
 #include "engine/scenes/Scenes.h"
 
@@ -71,6 +72,15 @@ std::filesystem::path OutputFile(Session& session, std::string_view path)
                                      : std::filesystem::path(path);
 }
 
+void StallWeb(Session& session, Words arguments)
+{
+    if (arguments[0] != "hold" && arguments[0] != "release") {
+        throw Failure("web takes hold or release");
+    }
+    GetHttp().stalled = arguments[0] == "hold";
+    session.RunFrames();
+}
+
 void TakeShot(Session& session, Words arguments)
 {
     const std::filesystem::path file = OutputFile(session, arguments[0]);
@@ -89,6 +99,7 @@ std::vector<Command> RunCommands()
         {"crash [SCENE]", Crash},
         {"crash-road EACH RESUME SCRIPT", RunCrashRoad},
         {"minimize", Minimize},
+        {"web hold|release", StallWeb},
         {"scene NAME", LoadScene, false},
         {"size WxH", Resize, false},
         {"content FOLDER", AddContent, false},

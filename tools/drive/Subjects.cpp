@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/Yaml.h"
+#include "engine/platform/Device.h"
 #include "engine/reflection/Json.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/scenes/Scenes.h"
@@ -194,6 +195,9 @@ Value ReadSubject(std::string_view subject)
     if (subject == "heard") {
         Value::List names(heardSounds.begin(), heardSounds.end());
         return names;
+    }
+    if (subject == "opened") {
+        return GetDevice().lastOpenedLink;
     }
     if (const auto name = After("loaded:", subject)) {
         return GetScenes().Find(*name) != nullptr;

@@ -182,6 +182,9 @@ bool Http::IsBusy() const
 
 void Http::Poll()
 {
+    if (stalled) {
+        return;
+    }
     for (const auto& [file, reply] : std::exchange(transfers->localFiles, {})) {
         const auto bytes = ReadFile(file);
         reply->isDone = true;

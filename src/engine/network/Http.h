@@ -67,6 +67,9 @@ public:
 
     /// When set, servers are checked against the certificates in this file.
     std::filesystem::path trustedCertificates;
+    /// While set, no transfer moves and no reply is filled in, as on a network that has stalled: so a scripted play
+    /// can act before a reply comes.
+    bool stalled = false;
 
 private:
     struct Transfers;

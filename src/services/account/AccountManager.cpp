@@ -49,7 +49,7 @@ void AccountManager::SaveAccount()
     SaveAccountLocally();
     SynchronizeAccount().Subscribe(
         this, [this, posted = account](const Response& response) { HandleResponse(*posted, response); },
-        [](const std::exception&) {});
+        [this](const std::exception&) { onSynchronized.Raise(false); });
 }
 
 void AccountManager::SaveAccountLocally()
@@ -75,6 +75,7 @@ void AccountManager::HandleResponse(Account& posted, const Response& response)
         posted.SetBackendErrors(response.errors);
         SaveAccountLocally();
         Log::Error("Response send errors:\n" + response.errors.ToString());
+        onSynchronized.Raise(false);
         return;
     }
     if (!posted.Registered()) {
@@ -82,6 +83,7 @@ void AccountManager::HandleResponse(Account& posted, const Response& response)
         SaveAccountLocally();
     }
     Log::Info("Backend request was successful, and returned: " + (response.data ? response.data->ToString() : ""));
+    onSynchronized.Raise(true);
 }
 
 }  // namespace VEXO::IntroMenu::AccountManagement

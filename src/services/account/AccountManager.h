@@ -39,6 +39,10 @@ public:
     /// Throws `InvalidOperationError` before the account is loaded.
     Account& CurrentAccount() const;
 
+    /// Told the outcome of each save's request: true when the backend took the account, false when the request failed
+    /// or was refused. Either way the account is stored on the device, and the next save posts it again.
+    Event<bool> onSynchronized;
+
 private:
     void HandleResponse(Account& posted, const Response& response);
 

@@ -1,8 +1,7 @@
-// The parents' support report: the stored records go to the report host, and a mail to support names them.
+// The parents' support page: the identifiers that name a report, and the button that sends one.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "core/Engine.h"
 
@@ -11,12 +10,8 @@ class Button;
 class Text;
 }  // namespace engine
 
-namespace VEXO {
-class DataPersistenceDumper;
-}
-
 namespace VEXO::Castellune {
-struct SupportSettings;
+class SupportReporter;
 }
 
 namespace VEXO::IntroMenu::AccountManagement {
@@ -27,25 +22,23 @@ class OptionManager final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<OptionManager>& type);
 
-    /// Each call makes a report of its own.
-    void SendBugReport() { Start(UploadReport()); }
-    /// The mail's body is the host's reply, or why there was none.
-    engine::Routine UploadReport();
-    void SendReportIDbyMail(const std::string& body) const;
-    /// Mail programs do not read "+" as a space.
-    static std::string MyEscapeURL(std::string_view text);
+    /// The report itself belongs to the run, so that its mail opens even after the page has closed.
+    void SendBugReport();
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroyed() override;
     std::string ReportName() const;
+    void ShowProgress();
 
     /// These two show the account's and the build's identifiers, and nothing else: the report is named after them.
     engine::Handle<engine::Text> userUuid;
     engine::Handle<engine::Text> buildUuid;
-    /// Optional; hidden unless the settings offer the report.
+    /// Optional; hidden unless a report is offered, and dimmed while one is under way.
     engine::Handle<engine::Button> sendButReport;
+    /// Optional; shown while a report is under way, which may be for as long as a minute.
+    engine::Handle<engine::SceneObject> sending;
     engine::Handle<VEXO::IntroMenu::AccountManagement::AccountManager> accountManager;
-    engine::Handle<VEXO::DataPersistenceDumper> dataDumper;
-    engine::Asset<VEXO::Castellune::SupportSettings> settings;
+    engine::Handle<VEXO::Castellune::SupportReporter> reporter;
 };

@@ -25,6 +25,7 @@ void AccountModifier::Describe(TypeBuilder<AccountModifier>& type)
         .Field("outroDisapearingTime", &Self::outroDisapearingTime)
         .Field("outScreenPosition", &Self::outScreenPosition)
         .Field("onSaved", &Self::onSaved)
+        .Field("onKeptLocally", &Self::onKeptLocally)
         .Method("ModifyAccount", &Self::ModifyAccount)
         .Method("Exit", &Self::Exit);
 }
@@ -36,6 +37,7 @@ void AccountModifier::OnStart()
     gatherer->SetText(account.Email().value_or(""));
     newsLetterSubscribtion->SetIsOn(account.Newsletter());
     validateButton->onClick.Add(this, &AccountModifier::ModifyAccount);
+    accountManager->onSynchronized.Add(this, [this](bool taken) { (taken ? onSaved : onKeptLocally).Raise(); });
     SetError(AccountError::None);
 }
 
@@ -55,7 +57,8 @@ void AccountModifier::ShowPlaceholder()
 void AccountModifier::ModifyAccount()
 {
     SetError(SubmitAccount(*accountManager, gatherer->GetText(), newsLetterSubscribtion->IsOn()));
-    if (currentError == AccountError::None) {
+    // With the backend set, a "Saved" now would claim that the address went before its reply says so.
+    if (currentError == AccountError::None && !accountManager->Synchronizes()) {
         onSaved.Raise();
     }
 }

@@ -34,7 +34,10 @@ public:
     void OnAfterLocalize(const Dorivaridazur::ILocale&, Dorivaridazur::Localizer&,
                          Dorivaridazur::LocalizationManager&) override;
 
+    /// Where the backend is set, only once it has taken the account; elsewhere, as soon as the account is stored.
     BoundEvent<> onSaved;
+    /// The backend did not take the account: it is kept on the device, and goes with a later save.
+    BoundEvent<> onKeptLocally;
 
 private:
     void OnStart() override;

@@ -1,8 +1,10 @@
 #include "ui/parents/ShownWithService.h"
 
+#include <algorithm>
+
 #include "engine/reflection/TypeBuilder.h"
 #include "services/account/AccountManager.h"
-#include "services/support/SupportSettings.h"
+#include "services/support/SupportReporter.h"
 
 namespace VEXO::Castellune {
 
@@ -10,25 +12,22 @@ void ShownWithService::Describe(TypeBuilder<ShownWithService>& type)
 {
     type.Base<Component>()
         .Inject(&ShownWithService::accountManager)
-        .Field("service", &ShownWithService::service)
-        .Field("whenSet", &ShownWithService::whenSet)
-        .Field("settings", &ShownWithService::settings);
+        .Inject(&ShownWithService::reporter)
+        .Field("setUps", &ShownWithService::setUps);
 }
 
-bool ShownWithService::IsSet() const
+ServiceSetUp ShownWithService::SetUp() const
 {
-    switch (service) {
-        case OnlineService::Account:
-            return accountManager->Synchronizes();
-        case OnlineService::SupportReport:
-            return settings && settings->Offered();
+    const bool backend = accountManager->Synchronizes();
+    if (reporter->Offered()) {
+        return backend ? ServiceSetUp::All : ServiceSetUp::Report;
     }
-    return false;
+    return backend ? ServiceSetUp::Backend : ServiceSetUp::None;
 }
 
 void ShownWithService::OnCreated()
 {
-    object().SetActive(IsSet() == whenSet);
+    object().SetActive(std::ranges::find(setUps, SetUp()) != setUps.end());
 }
 
 }  // namespace VEXO::Castellune

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/Engine.h"
 
@@ -11,30 +12,30 @@ class AccountManager;
 
 namespace VEXO::Castellune {
 
-struct SupportSettings;
+class SupportReporter;
 
-enum class OnlineService { Account, SupportReport };
-constexpr std::string_view EnumNames(OnlineService)
+/// The online services that a copy has. Their settings are independent: the account's backend is one, and the support
+/// report, which needs both of its own, is the other.
+enum class ServiceSetUp { None, Backend, Report, All };
+constexpr std::string_view EnumNames(ServiceSetUp)
 {
-    return "Account SupportReport";
+    return "None Backend Report All";
 }
 
-/// Keeps its object active only while the service is set up, or, with `whenSet` false, only while it is not: a text
-/// that promises a diploma or a report stands beside the one that says nothing leaves the device.
+/// Keeps its object active only in the set-ups that it lists: a text that promises a diploma or a report stands beside
+/// the ones that say what stays on the device, and each copy shows the one that is true of it.
 class ShownWithService final : public Component {
 public:
     static void Describe(TypeBuilder<ShownWithService>& type);
 
-    bool IsSet() const;
+    ServiceSetUp SetUp() const;
 
 private:
     void OnCreated() override;
 
     Handle<IntroMenu::AccountManagement::AccountManager> accountManager;
-    OnlineService service = OnlineService::Account;
-    bool whenSet = true;
-    /// Needed for the support report only: without it, none is offered.
-    Asset<SupportSettings> settings;
+    Handle<SupportReporter> reporter;
+    std::vector<ServiceSetUp> setUps;
 };
 
 }  // namespace VEXO::Castellune
