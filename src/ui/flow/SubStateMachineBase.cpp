@@ -109,6 +109,9 @@ void SubStateMachineBase::CollectTriggers(std::vector<const SubStateMachineBase*
 
 void SubStateMachineBase::CheckStates() const
 {
+    if (states.empty()) {
+        throw FlowException(fmt::format(R"(The StateMachine "{}" has no state.)", name));
+    }
     const auto empty = std::ranges::find(states, nullptr);
     if (empty != states.end()) {
         throw FlowException(fmt::format(R"(The StateMachine "{}" has an empty entry at {} of its states.)", name,
@@ -145,9 +148,6 @@ bool SubStateMachineBase::Holds(const SubStateMachineBase& machine, std::set<con
 void SubStateMachineBase::StartSubStateMachine(bool gatePassed)
 {
     CheckStates();
-    if (states.empty()) {
-        throw InvalidOperationError("The StateMachine \"" + name + "\" has no state.");
-    }
     JumpToWithParentalCheck(*states.front(), gatePassed);
 }
 

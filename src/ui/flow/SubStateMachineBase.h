@@ -30,8 +30,8 @@ public:
     void ActivateTrigger(const std::string& trigger, bool gatePassed);
     std::vector<std::string> Triggers() const override;
 
-    /// Throws `FlowException`, naming this machine, when an entry of `states` is empty, or when the machine is among
-    /// its own states at some depth: running it would enter it without end.
+    /// Throws `FlowException`, naming this machine, when it has no state or an empty entry in `states`, or when it is
+    /// among its own states at some depth: running it would enter it without end.
     void CheckStates() const;
     /// These two throw `InvalidOperationError` when there is no such state, and check the states first.
     void StartSubStateMachine(bool gatePassed);

@@ -72,6 +72,9 @@ assets:
   Wrapper: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Ping] }
   Ping: { type: StateMachine, states: [./Pong], links: [{ trigger: ping, target: ./Open }] }
   Pong: { type: StateMachine, states: [./Other, ./Ping] }
+  Hollow: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Empty] }
+  Empty: { type: StateMachine, states: [] }
+  Bare: { type: StateMachine, stateParentGate: ./Gate }
 )");
     }
 
@@ -231,6 +234,8 @@ TEST_F(MenuFlow, AGapOrALoopInAGraphIsToldByTheMachinesNameAndNothingIsShown)
         {"~", "no flow found in Gap2/Flow"},
         {"flow/Selfish", R"(The StateMachine "Selfish" is among its own states.)"},
         {"flow/Wrapper", R"(The StateMachine "Pong" is among its own states, through "Ping".)"},
+        {"flow/Hollow", R"(The StateMachine "Empty" has no state.)"},
+        {"flow/Bare", R"(The StateMachine "Bare" has no state.)"},
     };
     int scene = 0;
     for (const auto& c : cases) {
