@@ -30,7 +30,7 @@ void SubStateMachineBase::CollectLeaves(std::vector<const SubStateMachineBase*>&
     for (const auto& state : states) {
         if (const auto* machine = state.As<SubStateMachineBase>()) {
             machines.push_back(machine);
-        } else if (state) {
+        } else if (state && std::ranges::find(leaves, state.get()) == leaves.end()) {
             leaves.push_back(state);
         }
     }

@@ -18,8 +18,9 @@ public:
     /// Null before the start, at the gate and at the end.
     StateBase* Current() const { return current.As<StateBase>(); }
 
-    /// The states that are no machines: its own, then those of the machines in it, at any depth. A machine that holds
-    /// itself is not entered again, so that such a graph can be refused and cleaned.
+    /// The states that are no machines: its own, then those of the machines in it, at any depth, each once, so that a
+    /// state that two machines hold has one screen. A machine that holds itself is not entered again, so that such a
+    /// graph can be refused and cleaned.
     std::vector<StateBase*> GetStateBaseEnumerable() const;
     /// The machines directly in it, then itself.
     std::vector<SubStateMachineBase*> GetSubStateMachineBaseEnumerable();

@@ -75,6 +75,8 @@ assets:
   Hollow: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Empty] }
   Empty: { type: StateMachine, states: [] }
   Bare: { type: StateMachine, stateParentGate: ./Gate }
+  Shared: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Pair] }
+  Pair: { type: StateMachine, states: [./Other, ./Open] }
 )");
     }
 
@@ -215,6 +217,18 @@ TEST_F(MenuFlow, AFaultyGraphNamesItsFaultAndKeepsTheScreen)
 
     EXPECT_EQ(Follow("Lock"), "Open");
     EXPECT_TRUE(TakeError(R"(StateMachine "Root" nor in any of its curent node. Cannot navigate!)"));
+}
+
+TEST_F(MenuFlow, AStateThatTwoMachinesHoldHasOneScreen)
+{
+    Load("Shared");
+    std::vector<std::string> screens;
+    for (const SceneObject* screen : ObjectAt("Flow").Children()) {
+        screens.push_back(screen->name);
+    }
+    EXPECT_THAT(screens, ElementsAre("Open", "Other", "Gate"));
+    EXPECT_EQ(Shown(), "Open");
+    EXPECT_EQ(Follow("quit"), "Other");
 }
 
 TEST_F(MenuFlow, AStateWithoutAScreenIsRefused)
