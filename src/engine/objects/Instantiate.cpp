@@ -48,9 +48,16 @@ SceneObject& Instantiate(const SceneObject* original, SceneObject* parent, Conta
     return InstantiateAnd(original, parent, container, std::identity());
 }
 
-SceneObject& InstantiateWithInstallers(const SceneObject& original, Scene& scene)
+SceneObject& InstantiateWithInstallers(const SceneObject& original, Scene& scene,
+                                       const std::function<void(SceneObject&)>& made)
 {
-    SceneObject& copy = InstantiateAnd(&original, &scene.Top(), &scene.GetContainer(), std::identity(), true);
+    const auto tell = [&made](SceneObject& copy) -> SceneObject& {
+        if (made) {
+            made(copy);
+        }
+        return copy;
+    };
+    SceneObject& copy = InstantiateAnd(&original, &scene.Top(), &scene.GetContainer(), tell, true);
     // Started at once, as services that come with a scene are before the next scene is created: whatever asked for
     // them may read them when it is created.
     Runtime::Current().parts().lifeCycle.RunStarts();

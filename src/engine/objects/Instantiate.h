@@ -1,6 +1,8 @@
 // Copying templates and live objects.
 #pragma once
 
+#include <functional>
+
 #include "engine/objects/Component.h"
 
 namespace engine {
@@ -18,8 +20,10 @@ SceneObject& Instantiate(const SceneObject* original, SceneObject* parent = null
 
 /// The same for a template that brings services along: the copy goes among the roots of `scene`, and its installers
 /// bind into the scene's container before it is injected, as those of a scene do while it loads, and it has been
-/// started by the time this returns.
-SceneObject& InstantiateWithInstallers(const SceneObject& original, Scene& scene);
+/// started by the time this returns. `made` sees the copy before any of its installers or hooks, which may ask after
+/// it.
+SceneObject& InstantiateWithInstallers(const SceneObject& original, Scene& scene,
+                                       const std::function<void(SceneObject&)>& made = {});
 
 Component& InstantiateComponent(const Component* original, SceneObject* parent, Container* container);
 

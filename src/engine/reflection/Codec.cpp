@@ -101,13 +101,12 @@ void CopyFields(Instance from, Instance to, const Reader& reader)
     RunCallbacks(to, &Type::afterDeserialize);
 }
 
-std::int64_t detail::DecodeInteger(const Value& value, std::int64_t min, std::int64_t max)
+std::int64_t detail::CheckRange(std::int64_t number, std::int64_t min, std::int64_t max)
 {
-    const std::int64_t integer = value.AsInteger();
-    if (integer < min || integer > max) {
-        throw FormatError(fmt::format("{} is not between {} and {}", integer, min, max));
+    if (number < min || number > max) {
+        throw FormatError(fmt::format("{} is not between {} and {}", number, min, max));
     }
-    return integer;
+    return number;
 }
 
 std::int64_t detail::DecodeEnum(const Value& value, std::string_view names)

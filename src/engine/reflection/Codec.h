@@ -73,7 +73,16 @@ Value EncodeMembers(Instance instance);
 void DecodeMembers(const Value& map, Instance instance, const Reader& reader = Reader());
 
 namespace detail {
-std::int64_t DecodeInteger(const Value& value, std::int64_t min, std::int64_t max);
+/// Throws `FormatError` unless `number` lies from `min` to `max`.
+std::int64_t CheckRange(std::int64_t number, std::int64_t min, std::int64_t max);
+/// `number` as a `Number`, refused when it does not fit rather than wrapped.
+template <std::integral Number>
+Number Narrow(std::int64_t number)
+{
+    constexpr auto Max =
+        std::min<std::uint64_t>(std::numeric_limits<Number>::max(), std::numeric_limits<std::int64_t>::max());
+    return static_cast<Number>(CheckRange(number, std::numeric_limits<Number>::min(), static_cast<std::int64_t>(Max)));
+}
 std::int64_t DecodeEnum(const Value& value, std::string_view names);
 std::string EnumName(std::int64_t value, std::string_view names);
 
@@ -97,12 +106,7 @@ template <std::integral T>
     requires(!std::same_as<T, bool>)
 struct Codec<T> {
     static Value Encode(T value) { return static_cast<std::int64_t>(value); }
-    static void Decode(const Value& value, T& target, const Reader&)
-    {
-        constexpr auto Max =
-            std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max());
-        target = static_cast<T>(detail::DecodeInteger(value, std::numeric_limits<T>::min(), Max));
-    }
+    static void Decode(const Value& value, T& target, const Reader&) { target = detail::Narrow<T>(value.AsInteger()); }
 };
 
 /// An enumeration is stored by number. To be written by name in content, it lists its names beside its definition:
@@ -122,7 +126,7 @@ struct Codec<T> {
     static Value Encode(T value) { return static_cast<std::int64_t>(value); }
     static void Decode(const Value& value, T& target, const Reader&)
     {
-        target = static_cast<T>(detail::DecodeEnum(value, Names()));
+        target = static_cast<T>(detail::Narrow<std::underlying_type_t<T>>(detail::DecodeEnum(value, Names())));
     }
 };
 

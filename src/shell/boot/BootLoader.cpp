@@ -56,8 +56,10 @@ void BootLoader::Boot(Scene& scene)
     if (!m_PrefabToInstantiate || InstanceExist(*m_PrefabToInstantiate)) {
         return;
     }
-    // Among the persistent scene's roots, the copy survives every load.
-    AddInstance(InstantiateWithInstallers(*m_PrefabToInstantiate, m_KeepAlive ? GetScenes().Persistent() : scene));
+    // Among the persistent scene's roots, the copy survives every load. It counts before its own installers run, so
+    // that a loader of the same template inside it finds it, and does not copy it again without end.
+    InstantiateWithInstallers(*m_PrefabToInstantiate, m_KeepAlive ? GetScenes().Persistent() : scene,
+                              [](SceneObject& copy) { AddInstance(copy); });
 }
 
 }  // namespace VEXO

@@ -40,8 +40,8 @@ void StateMachine::Describe(TypeBuilder<StateMachine>& type)
 
 void StateMachine::Instantiate(Transform* container, IInstantiator& instantiator)
 {
-    // Designer data: a gap in the graph, or a machine that holds itself, is told by the machine's name before any
-    // screen is made.
+    // Designer data: a machine without states, a gap in the graph or a machine that holds itself is told by the
+    // machine's name before any screen is made, since entering it later would leave the screen before it hidden.
     ForEachMachine(*this, [](const SubStateMachineBase& machine) { machine.CheckStates(); });
     if (!stateParentGate) {
         throw FlowException(fmt::format(R"(The StateMachine "{}" has no stateParentGate.)", name));

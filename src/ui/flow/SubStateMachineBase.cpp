@@ -30,7 +30,7 @@ void SubStateMachineBase::CollectLeaves(std::vector<const SubStateMachineBase*>&
     for (const auto& state : states) {
         if (const auto* machine = state.As<SubStateMachineBase>()) {
             machines.push_back(machine);
-        } else if (state) {
+        } else if (state && std::ranges::find(leaves, state.get()) == leaves.end()) {
             leaves.push_back(state);
         }
     }
@@ -109,6 +109,9 @@ void SubStateMachineBase::CollectTriggers(std::vector<const SubStateMachineBase*
 
 void SubStateMachineBase::CheckStates() const
 {
+    if (states.empty()) {
+        throw FlowException(fmt::format(R"(The StateMachine "{}" has no state.)", name));
+    }
     const auto empty = std::ranges::find(states, nullptr);
     if (empty != states.end()) {
         throw FlowException(fmt::format(R"(The StateMachine "{}" has an empty entry at {} of its states.)", name,
@@ -145,9 +148,6 @@ bool SubStateMachineBase::Holds(const SubStateMachineBase& machine, std::set<con
 void SubStateMachineBase::StartSubStateMachine(bool gatePassed)
 {
     CheckStates();
-    if (states.empty()) {
-        throw InvalidOperationError("The StateMachine \"" + name + "\" has no state.");
-    }
     JumpToWithParentalCheck(*states.front(), gatePassed);
 }
 

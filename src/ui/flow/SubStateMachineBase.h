@@ -18,8 +18,9 @@ public:
     /// Null before the start, at the gate and at the end.
     StateBase* Current() const { return current.As<StateBase>(); }
 
-    /// The states that are no machines: its own, then those of the machines in it, at any depth. A machine that holds
-    /// itself is not entered again, so that such a graph can be refused and cleaned.
+    /// The states that are no machines: its own, then those of the machines in it, at any depth, each once, so that a
+    /// state that two machines hold has one screen. A machine that holds itself is not entered again, so that such a
+    /// graph can be refused and cleaned.
     std::vector<StateBase*> GetStateBaseEnumerable() const;
     /// The machines directly in it, then itself.
     std::vector<SubStateMachineBase*> GetSubStateMachineBaseEnumerable();
@@ -30,8 +31,8 @@ public:
     void ActivateTrigger(const std::string& trigger, bool gatePassed);
     std::vector<std::string> Triggers() const override;
 
-    /// Throws `FlowException`, naming this machine, when an entry of `states` is empty, or when the machine is among
-    /// its own states at some depth: running it would enter it without end.
+    /// Throws `FlowException`, naming this machine, when it has no state or an empty entry in `states`, or when it is
+    /// among its own states at some depth: running it would enter it without end.
     void CheckStates() const;
     /// These two throw `InvalidOperationError` when there is no such state, and check the states first.
     void StartSubStateMachine(bool gatePassed);

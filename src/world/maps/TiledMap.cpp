@@ -10,9 +10,45 @@
 namespace VEXO::Castellune {
 namespace {
 
-/// Tiled keeps a tile's flips in the top bits of its number.
+/// Tiled writes a tile as an unsigned 32-bit number, and keeps its flips in the top four bits.
 constexpr std::int64_t MirrorBit = 0x80000000;
 constexpr std::int64_t TileNumberBits = 0x0FFFFFFF;
+constexpr std::int64_t LargestTileNumber = 0xFFFFFFFF;
+constexpr std::int64_t LargestInt = std::numeric_limits<int>::max();
+
+/// The number as written, when it is whole and lies from `least` to `most`. Nothing of a map is read with pugixml's
+/// own readers, which clamp a number that is too large and stop at the first letter.
+std::optional<std::int64_t> WholeNumber(std::string_view written, std::int64_t least, std::int64_t most)
+{
+    const auto number = ParseInteger(Trim(written));
+    return number && *number >= least && *number <= most ? number : std::nullopt;
+}
+
+/// The attribute's whole number, or `missing` without the attribute.
+std::int64_t WholeNumber(pugi::xml_node node, const char* attribute, std::int64_t least, std::int64_t most,
+                         const MapPlace& place, std::int64_t missing = 0)
+{
+    const pugi::xml_attribute written = node.attribute(attribute);
+    if (!written) {
+        return missing;
+    }
+    const auto number = WholeNumber(written.value(), least, most);
+    if (!number) {
+        place.Fail(
+            fmt::format("its {} '{}' is no whole number from {} to {}", attribute, written.value(), least, most));
+    }
+    return *number;
+}
+
+/// A float that is finite, since a larger number would turn into an endless one.
+std::optional<float> FloatNumber(std::string_view written)
+{
+    const auto number = ParseNumber(written);
+    if (!number || !(std::abs(*number) <= std::numeric_limits<float>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*number);
+}
 
 class XmlFile {
 public:
@@ -64,11 +100,11 @@ private:
 
 float Number(pugi::xml_node node, const char* attribute, const MapPlace& place)
 {
-    const auto number = ParseNumber(node.attribute(attribute).as_string("0"));
+    const auto number = FloatNumber(node.attribute(attribute).as_string("0"));
     if (!number) {
         place.Fail(fmt::format("its {} is no number", attribute));
     }
-    return static_cast<float>(*number);
+    return *number;
 }
 
 Vec2 CentreOfCellAt(Vec2 point)
@@ -97,8 +133,11 @@ public:
 private:
     void ReadGeometry(pugi::xml_node root, const TiledLayer& map)
     {
-        size = {root.attribute("width").as_int(), root.attribute("height").as_int()};
-        cellPixels = {root.attribute("tilewidth").as_int(), root.attribute("tileheight").as_int()};
+        const auto whole = [&](const char* attribute) {
+            return static_cast<int>(WholeNumber(root, attribute, 1, LargestInt, map.place));
+        };
+        size = {whole("width"), whole("height")};
+        cellPixels = {whole("tilewidth"), whole("tileheight")};
         if (root.attribute("infinite").as_bool() || std::min({size.x, size.y}) <= 0 ||
             std::min(cellPixels.x, cellPixels.y) <= 0.0F) {
             map.place.Fail("a map needs a fixed size and a tile size");
@@ -110,11 +149,16 @@ private:
                 MapPlace{written->origin, {}}.Fail("the origin is the lower left cell, such as [-4, 0]");
             }
         }
+        // The cells are counted from the origin in whole numbers, which must not wrap.
+        if (std::int64_t{origin.x} + size.x - 1 > LargestInt || std::int64_t{origin.y} + size.y - 1 > LargestInt) {
+            map.place.Fail(fmt::format("its cells reach beyond {}", LargestInt));
+        }
     }
 
     void ReadTileset(pugi::xml_node reference)
     {
-        const std::int64_t firstNumber = reference.attribute("firstgid").as_int();
+        const std::int64_t firstNumber =
+            WholeNumber(reference, "firstgid", 1, TileNumberBits, MapPlace{file.OriginOf(reference), {}});
         if (!reference.attribute("source")) {
             ReadTiles(file, reference, firstNumber);
             return;
@@ -139,15 +183,19 @@ private:
                 source.ReadProperties(tileset, tile->properties);
             }
             source.ReadProperties(node, tile->properties);
-            tiles[firstNumber + node.attribute("id").as_int()] = std::move(tile);
+            tiles[firstNumber + WholeNumber(node, "id", 0, TileNumberBits, MapPlace{source.OriginOf(node), {}})] =
+                std::move(tile);
         }
     }
 
     const std::shared_ptr<const TiledTile>& TileOf(std::int64_t number, const MapPlace& place) const
     {
-        const auto found = tiles.find(number & TileNumberBits);
+        const std::int64_t tile = number & TileNumberBits;
+        const auto found = tiles.find(tile);
         if (found == tiles.end()) {
-            place.Fail(fmt::format("no tileset has the tile {}", number & TileNumberBits));
+            place.Fail(tile == number
+                           ? fmt::format("no tileset has the tile {}", tile)
+                           : fmt::format("no tileset has the tile {}, written {} with its flips", tile, number));
         }
         return found->second;
     }
@@ -190,7 +238,7 @@ private:
             layer.place.Fail(fmt::format("it has {} tiles, but the map is {} by {}", entries.size(), size.x, size.y));
         }
         for (int index = 0; index < std::ssize(entries); ++index) {
-            const auto number = ParseInteger(Trim(entries[index]));
+            const auto number = WholeNumber(entries[index], 0, LargestTileNumber);
             if (!number) {
                 layer.place.Fail(fmt::format("'{}' in row {} is no tile", Trim(entries[index]), index / size.x + 1));
             }
@@ -203,10 +251,11 @@ private:
 
     TiledObject ReadObject(pugi::xml_node node, const TiledLayer& layer) const
     {
-        const int id = node.attribute("id").as_int();
         const std::string name = node.attribute("name").value();
-        const MapPlace place{file.OriginOf(node), fmt::format("{}, object {}", layer.place.subject,
-                                                              name.empty() ? std::to_string(id) : "'" + name + "'")};
+        const MapPlace place{file.OriginOf(node),
+                             fmt::format("{}, object {}", layer.place.subject,
+                                         name.empty() ? node.attribute("id").as_string() : "'" + name + "'")};
+        const int id = static_cast<int>(WholeNumber(node, "id", 0, LargestInt, place));
         if (node.attribute("template") || Number(node, "rotation", place) != 0.0F) {
             place.Fail("Tiled's own templates and rotations are not read; use the type and a property 'rotation'");
         }
@@ -215,7 +264,7 @@ private:
         const Vec2 extent = Vec2(Number(node, "width", place), Number(node, "height", place)) / cellPixels;
 
         TiledObject object;
-        if (const std::int64_t number = node.attribute("gid").as_llong(); number != 0) {
+        if (const std::int64_t number = WholeNumber(node, "gid", 0, LargestTileNumber, place); number != 0) {
             // A tile object hangs from its lower left corner, and stands in the cell that holds its foot.
             constexpr float FootHeight = 0.25F;
             const Vec2 foot = glm::floor(corner + Vec2(extent.x * 0.5F, FootHeight));
@@ -240,12 +289,12 @@ private:
             object.position = corner;
             for (const std::string& point : Split(Trim(outline.attribute("points").value()), ' ')) {
                 const std::vector<std::string> axes = Split(point, ',');
-                const auto x = ParseNumber(axes.front());
-                const auto y = ParseNumber(axes.back());
+                const auto x = FloatNumber(axes.front());
+                const auto y = FloatNumber(axes.back());
                 if (axes.size() != 2 || !x || !y) {
                     object.place.Fail(fmt::format("'{}' is no point", point));
                 }
-                object.points.push_back(ToCells(static_cast<float>(*x), static_cast<float>(*y)));
+                object.points.push_back(ToCells(*x, *y));
             }
         } else if (extent == Vec2()) {
             object.position = CentreOfCellAt(corner);

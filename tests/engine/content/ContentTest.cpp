@@ -1,6 +1,8 @@
 #include "engine/content/Resources.h"
+#include "engine/content/Yaml.h"
 #include "engine/objects/Instantiate.h"
 #include "engine/reflection/Json.h"
+#include "engine/scenes/Scenes.h"
 #include "engine/support/Probe.h"
 
 namespace engine {
@@ -64,6 +66,16 @@ TEST_F(ContentTest, FaultsNameTheFileTheLineAndTheObject)
         EXPECT_THAT([&] { LoadScene(scene); }, ThrowsMessage<ContentError>(HasSubstr(c.message)));
     }
     EXPECT_THAT(GetScenes().Loaded(), testing::IsEmpty());
+}
+
+TEST_F(ContentTest, AnEnumerationIsReadByNameOrByANumberThatFitsIt)
+{
+    EXPECT_EQ(DecodeAs<LoadSceneMode>(ParseYaml("Additive", "mode")), LoadSceneMode::Additive);
+    EXPECT_EQ(DecodeAs<LoadSceneMode>(ParseYaml("1", "mode")), LoadSceneMode::Additive);
+    for (const char* number : {"4294967297", "-4294967295"}) {
+        EXPECT_THAT([&] { DecodeAs<LoadSceneMode>(ParseYaml(number, "mode")); },
+                    ThrowsMessage<FormatError>(HasSubstr(std::string(number) + " is not between")));
+    }
 }
 
 TEST_F(ContentTest, AssetsStayForAsLongAsAHandleLeadsToThem)

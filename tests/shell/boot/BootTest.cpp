@@ -181,6 +181,30 @@ TEST_F(Boot, ALoaderThatMissesTheInstallActsWhenItIsCreated)
     EXPECT_EQ(kept->tag, "kept");
 }
 
+TEST_F(Boot, ATemplateThatBootsItselfIsCopiedOnce)
+{
+    const auto booting = [this](const char* name, const char* child, const char* copied) {
+        WriteContent(fmt::format("{}.yaml", name),
+                     fmt::format("children: [{{ name: {}, components: {{ BootLoader: {{ m_PrefabToInstantiate: "
+                                 "\"@{}\", m_KeepAlive: true }} }} }}]",
+                                 child, copied));
+    };
+    booting("Looper", "Again", "Looper");
+    booting("Ping", "Serve", "Pong");
+    booting("Pong", "Return", "Ping");
+    WriteContent("scenes/Looping.yaml", R"(
+objects:
+  - { name: Loop, components: { BootLoader: { m_PrefabToInstantiate: "@Looper", m_KeepAlive: true } } }
+  - { name: Rally, components: { BootLoader: { m_PrefabToInstantiate: "@Ping", m_KeepAlive: true } } }
+)");
+    Enter("Looping");
+    for (const char* name : {"Looper", "Ping", "Pong"}) {
+        const auto& roots = GetScenes().Persistent().Roots();
+        ASSERT_EQ(std::ranges::count(roots, std::string(name), &SceneObject::name), 1) << name;
+    }
+    EXPECT_TRUE(GetScenes().Persistent().Find("Looper")->Children().empty()) << "the loader inside has gone";
+}
+
 /// Starts as the program does, with nothing alive until the first scene's boot object brings the services up.
 class FirstScene : public EngineTest {
 protected:

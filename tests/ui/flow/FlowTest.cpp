@@ -72,6 +72,11 @@ assets:
   Wrapper: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Ping] }
   Ping: { type: StateMachine, states: [./Pong], links: [{ trigger: ping, target: ./Open }] }
   Pong: { type: StateMachine, states: [./Other, ./Ping] }
+  Hollow: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Empty] }
+  Empty: { type: StateMachine, states: [] }
+  Bare: { type: StateMachine, stateParentGate: ./Gate }
+  Shared: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Pair] }
+  Pair: { type: StateMachine, states: [./Other, ./Open] }
 )");
     }
 
@@ -214,6 +219,18 @@ TEST_F(MenuFlow, AFaultyGraphNamesItsFaultAndKeepsTheScreen)
     EXPECT_TRUE(TakeError(R"(StateMachine "Root" nor in any of its curent node. Cannot navigate!)"));
 }
 
+TEST_F(MenuFlow, AStateThatTwoMachinesHoldHasOneScreen)
+{
+    Load("Shared");
+    std::vector<std::string> screens;
+    for (const SceneObject* screen : ObjectAt("Flow").Children()) {
+        screens.push_back(screen->name);
+    }
+    EXPECT_THAT(screens, ElementsAre("Open", "Other", "Gate"));
+    EXPECT_EQ(Shown(), "Open");
+    EXPECT_EQ(Follow("quit"), "Other");
+}
+
 TEST_F(MenuFlow, AStateWithoutAScreenIsRefused)
 {
     Load("Faulty", false);
@@ -231,6 +248,8 @@ TEST_F(MenuFlow, AGapOrALoopInAGraphIsToldByTheMachinesNameAndNothingIsShown)
         {"~", "no flow found in Gap2/Flow"},
         {"flow/Selfish", R"(The StateMachine "Selfish" is among its own states.)"},
         {"flow/Wrapper", R"(The StateMachine "Pong" is among its own states, through "Ping".)"},
+        {"flow/Hollow", R"(The StateMachine "Empty" has no state.)"},
+        {"flow/Bare", R"(The StateMachine "Bare" has no state.)"},
     };
     int scene = 0;
     for (const auto& c : cases) {

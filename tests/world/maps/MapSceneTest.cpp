@@ -160,6 +160,13 @@ TEST_F(Maps, AFaultIsReportedWithItsPlace)
         {Painted("Ground", "1,1"), "Test.tmx:5: in layer 'Ground': it has 2 tiles, but the map is 3 by 2"},
         {Painted("Ground", "1,1,1, 1,x,1"), "in layer 'Ground': 'x' in row 2 is no tile"},
         {Painted("Ground", "1,1,1, 1,99,1"), "in layer 'Ground': no tileset has the tile 99"},
+        {Painted("Ground", "1,1,1, 1,2147483747,1"), "no tileset has the tile 99, written 2147483747 with its flips"},
+        {Painted("Ground", "1,1,1, 1,4294967297,1"), "in layer 'Ground': '4294967297' in row 2 is no tile"},
+        {Painted("Ground", "1,1,1, 1,-1,1"), "in layer 'Ground': '-1' in row 2 is no tile"},
+        {guard("gid='4294967297'"), "object 'Guard': its gid '4294967297' is no whole number from 0 to 4294967295"},
+        {guard("gid='1x'"), "object 'Guard': its gid '1x' is no whole number"},
+        {guard("x='1e39'"), "object 'Guard': its x is no number"},
+        {"", "Wide.tsx:1: its id '4294967297' is no whole number from 0 to 268435455", "Wide"},
         {Painted("Trees", "11,0,0, 0,0,0"), "in layer 'Trees', cell -1,11: a board has no layer 'Trees'"},
         {"<layer name='Ground'><data encoding='base64'/></layer>", "must be CSV"},
         {guard("x='left'"), "Test.tmx:6: in layer 'Pieces', object 'Guard': its x is no number"},
@@ -168,9 +175,32 @@ TEST_F(Maps, AFaultIsReportedWithItsPlace)
         {guard("type='nobody/Knows'"), "Test.tmx:6: in Test/Board/Layers/Pieces/Guard: template"},
         {guard("", Property("MapProbe.mood", "1")), "Test.tmx:6: in Test/Board/Layers/Pieces/Guard: MapProbe has no"},
     };
+    WriteContent("tilesets/Wide.tsx", "<tileset><tile id='4294967297'/></tileset>");
     for (const auto& c : cases) {
         EXPECT_THAT([&] { LoadMap(c.layers, c.tileset); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(c.error)));
+    }
+}
+
+TEST_F(Maps, ASizeBeyondWhatACellHoldsIsRefusedAsWritten)
+{
+    const std::string origin = R"(<properties><property name="origin" value="[2147483647, 0]"/></properties>)";
+    const struct {
+        const char* geometry;
+        std::string inside;
+        const char* error;
+    } cases[] = {
+        {R"(width="4294967297" height="1" tilewidth="100")", "",
+         "Big.tmx:1: its width '4294967297' is no whole number from 1 to 2147483647"},
+        {R"(width="2abc" height="1" tilewidth="100")", "", "its width '2abc' is no whole number"},
+        {R"(width="2" height="1" tilewidth="-100")", "", "its tilewidth '-100' is no whole number from 1"},
+        {R"(width="2" height="1" tilewidth="100")", origin, "Big.tmx:1: its cells reach beyond 2147483647"},
+    };
+    for (const auto& c : cases) {
+        const std::string map = fmt::format(R"(<map {} tileheight="100">{}</map>)", c.geometry, c.inside);
+        EXPECT_THAT([&] { ReadMapScene(map, "scenes/Big.tmx"); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(c.error)))
+            << c.geometry;
     }
 }
 
