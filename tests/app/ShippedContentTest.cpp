@@ -1,5 +1,8 @@
 // Checks every file that ships, so that a fault shows here and not on a screen that no play happens to open.
 #include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/content/TreeBuilder.h"
 #include "engine/graphics/TextLayout.h"
@@ -121,10 +124,12 @@ TEST_F(ShippedContentTest, TheEmptyNameErrorAsksForWhatTheNameFieldAsks)
 }
 
 // A browser breaks a line at any plain space, and would start one with the sign.
-TEST_F(ShippedContentTest, FrenchPagesKeepANoBreakSpaceBeforeEachTallSign)
+TEST_F(ShippedContentTest, FrenchKeepsANoBreakSpaceBeforeEachTallSign)
 {
     const auto pages = GetResources().FindFile("localization/fr-FR/pages/parents.html");
     ASSERT_TRUE(pages);
+    // What a reader sees of each file: the pages without their tags, and the values of the text bundle.
+    std::vector<std::pair<std::string, std::string>> shown;
     for (const auto& file : std::filesystem::directory_iterator(pages->parent_path())) {
         const std::string html = ReadAll(file.path());
         std::string words;
@@ -135,10 +140,19 @@ TEST_F(ShippedContentTest, FrenchPagesKeepANoBreakSpaceBeforeEachTallSign)
                 words += html[at];
             }
         }
+        shown.emplace_back(file.path().filename().string(), words);
+    }
+    std::istringstream texts(ReadAll(pages->parent_path().parent_path() / "Texts.txt"));
+    for (std::string line; std::getline(texts, line);) {
+        if (const auto equals = line.find('='); !line.starts_with('#') && equals != std::string::npos) {
+            shown.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+        }
+    }
+    for (const auto& [where, words] : shown) {
         for (std::size_t at = words.find_first_of("!?:;"); at != std::string::npos;
              at = words.find_first_of("!?:;", at + 1)) {
             EXPECT_TRUE(words.substr(0, at).ends_with("\u00A0"))
-                << file.path().filename() << ": " << words.substr(at < 30 ? 0 : at - 30, 31);
+                << where << ": " << words.substr(at < 30 ? 0 : at - 30, 31);
         }
     }
 }
