@@ -46,9 +46,9 @@ std::string InventorySaver::Save()
     return TypedSaver::Save();
 }
 
-void InventorySaver::Load(const std::string& saveDataString)
+bool InventorySaver::Load(const std::string& saveDataString)
 {
-    TypedSaver::Load(saveDataString);
+    const bool wholeRead = TypedSaver::Load(saveDataString);
     Inventory& inventory = *inventorySystem->GetInventory();
     inventory.ClearAmounts();
 
@@ -70,6 +70,7 @@ void InventorySaver::Load(const std::string& saveDataString)
     // Such an entry was held before the load and is missing from the save, or is one that older saves wrote as it left.
     inventory.DropLeavingEntries();
     CheckInventoyPieceRequirements(worldSystem->InventoryPieceRequirements());
+    return wholeRead;
 }
 
 bool InventorySaver::RestoreInPlace(const InventoryItemSaveData& record)

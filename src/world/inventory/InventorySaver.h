@@ -42,7 +42,7 @@ public:
     std::string Save() override;
     /// Raises no event for what it restores, so it comes before the views start. A record that cannot be restored is
     /// logged, and the rest are kept.
-    void Load(const std::string& saveDataString) override;
+    bool Load(const std::string& saveDataString) override;
 
     /// Adds whatever is lacking.
     void CheckInventoyPieceRequirements(const std::vector<Castellune::InventoryPieceRequirement>& requiredPieces);
