@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflection/Json.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "world/inventory/InventorySystem.h"
 #include "world/worlds/World.h"
@@ -48,7 +49,11 @@ std::string InventorySaver::Save()
 
 bool InventorySaver::Load(const std::string& saveDataString)
 {
-    const bool wholeRead = TypedSaver::Load(saveDataString);
+    Value stored = ParseJson(saveDataString);
+    std::vector<InventoryItemSaveData> records;
+    bool takenAsItStands = ReadRecords(std::exchange(stored["items"], {}), records);
+    takenAsItStands = LoadStored(stored) && takenAsItStands;
+    saveData.items = std::move(records);
     Inventory& inventory = *inventorySystem->GetInventory();
     inventory.ClearAmounts();
 
@@ -70,7 +75,22 @@ bool InventorySaver::Load(const std::string& saveDataString)
     // Such an entry was held before the load and is missing from the save, or is one that older saves wrote as it left.
     inventory.DropLeavingEntries();
     CheckInventoyPieceRequirements(worldSystem->InventoryPieceRequirements());
-    return wholeRead;
+    return takenAsItStands;
+}
+
+bool InventorySaver::ReadRecords(const Value& stored, std::vector<InventoryItemSaveData>& records)
+{
+    bool allRead = true;
+    for (const Value& entry : stored.AsList()) {
+        try {
+            records.push_back(DecodeAs<InventoryItemSaveData>(entry));
+        } catch (const FormatError& error) {
+            Log::Error(fmt::format("The saved inventory entry {} cannot be read and is left out: {}", WriteJson(entry),
+                                   error.what()));
+            allRead = false;
+        }
+    }
+    return allRead;
 }
 
 bool InventorySaver::RestoreInPlace(const InventoryItemSaveData& record)

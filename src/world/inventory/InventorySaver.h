@@ -40,8 +40,8 @@ public:
     InventorySaver() { creationOrder = CreationOrder + 1; }
 
     std::string Save() override;
-    /// Raises no event for what it restores, so it comes before the views start. A record that cannot be restored is
-    /// logged, and the rest are kept.
+    /// Raises no event for what it restores, so it comes before the views start. A record that cannot be read or
+    /// restored is logged, and the rest are kept.
     bool Load(const std::string& saveDataString) override;
 
     /// Adds whatever is lacking.
@@ -50,6 +50,8 @@ public:
 private:
     void OnStart() override;
 
+    /// False for a record that cannot be read, which is logged and left out.
+    static bool ReadRecords(const Value& stored, std::vector<InventoryItemSaveData>& records);
     /// False when the record's slot is taken.
     bool RestoreInPlace(const InventoryItemSaveData& record);
     void RestoreElsewhere(const InventoryItemSaveData& record);

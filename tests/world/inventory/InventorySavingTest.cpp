@@ -102,6 +102,24 @@ TEST_F(InventorySavingTest, ARecordThatCannotBeRestoredCostsNoOther)
     EXPECT_EQ(Held("Coin"), 12);
 }
 
+TEST_F(InventorySavingTest, AnEntryThatCannotBeReadCostsNoOtherAndIsKeptAside)
+{
+    const std::vector<std::string> records = {
+        Record("Coin", 2), R"({"item": "Crown", "amount": 10000000000000000000000000})", Record("Card_Rook", 1, 1, 0),
+        R"({"item": "Key", "amount": "many"})", R"({"item": "Shell", "amount": 1, "position": "here"})"};
+    Restore(records);
+
+    for (const char* unread : {"Crown", "Key", "Shell"}) {
+        EXPECT_TRUE(TakeError(fmt::format(R"(entry {{"item":"{}")", unread))) << unread;
+        EXPECT_EQ(Held(unread), 0) << unread;
+    }
+    EXPECT_TRUE(TakeError("copied to Inventory.damaged"));
+    EXPECT_EQ(Held("Coin"), 2);
+    EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Rook")), Vec2i(1, 0));
+    EXPECT_EQ(Get<SaveSystem>("SaveSystem").Record().GetSaveEntityData("Inventory.damaged"),
+              fmt::format(R"({{"items": [{}]}})", Join(records, ",")));
+}
+
 TEST_F(InventorySavingTest, SeveralEntriesOfOneItemComeBackAtTheirOwnSlots)
 {
     WriteContent("Joker.yaml", "{ type: Item, itemType: inventory/types/CardItemType, multiplicity: 3 }");
