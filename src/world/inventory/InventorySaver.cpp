@@ -59,8 +59,9 @@ bool InventorySaver::Load(const std::string& saveDataString)
 
     // Those that must move wait for the rest, so that they take no other record's slot.
     std::vector<InventoryItemSaveData> displaced;
-    for (const InventoryItemSaveData& record : saveData.items) {
+    for (InventoryItemSaveData record : saveData.items) {
         if (itemDatabase->ContainsItem(record.item)) {
+            takenAsItStands = BoundAmount(record) && takenAsItStands;
             if (!RestoreInPlace(record)) {
                 displaced.push_back(record);
             }
@@ -91,6 +92,21 @@ bool InventorySaver::ReadRecords(const Value& stored, std::vector<InventoryItemS
         }
     }
     return allRead;
+}
+
+bool InventorySaver::BoundAmount(InventoryItemSaveData& record) const
+{
+    const Item& item = *itemDatabase->GetItem(record.item);
+    // A stack holds up to the multiplicity; an entry of an item that takes one entry for each unit holds one.
+    const int most = item.Stackable() ? item.Multiplicity() : 1;
+    const int bounded = std::clamp(record.amount, 0, std::max(most, 0));
+    if (bounded == record.amount) {
+        return true;
+    }
+    Log::Warning(fmt::format("The saved amount {} of {} is brought to {}, since an entry holds 0 to {}", record.amount,
+                             record.item, bounded, most));
+    record.amount = bounded;
+    return false;
 }
 
 bool InventorySaver::RestoreInPlace(const InventoryItemSaveData& record)

@@ -41,7 +41,7 @@ public:
 
     std::string Save() override;
     /// Raises no event for what it restores, so it comes before the views start. A record that cannot be read or
-    /// restored is logged, and the rest are kept.
+    /// restored is logged, and the rest are kept; an amount is brought within 0 and what one entry of its item holds.
     bool Load(const std::string& saveDataString) override;
 
     /// Adds whatever is lacking.
@@ -52,6 +52,8 @@ private:
 
     /// False for a record that cannot be read, which is logged and left out.
     static bool ReadRecords(const Value& stored, std::vector<InventoryItemSaveData>& records);
+    /// False when the record's amount had to be brought within bounds, which is logged.
+    bool BoundAmount(InventoryItemSaveData& record) const;
     /// False when the record's slot is taken.
     bool RestoreInPlace(const InventoryItemSaveData& record);
     void RestoreElsewhere(const InventoryItemSaveData& record);

@@ -120,6 +120,30 @@ TEST_F(InventorySavingTest, AnEntryThatCannotBeReadCostsNoOtherAndIsKeptAside)
               fmt::format(R"({{"items": [{}]}})", Join(records, ",")));
 }
 
+TEST_F(InventorySavingTest, ASavedAmountIsBroughtWithinWhatAnEntryHolds)
+{
+    const struct {
+        const char* item;
+        int saved;
+        int held;
+    } cases[] = {
+        {"Coin", -7, 0}, {"Coin", 2147483647, 9999}, {"Crown", 1000, 999}, {"Card_Rook", 5, 1}, {"Coin", 9999, 9999},
+    };
+    for (const auto& c : cases) {
+        Restore({Record(c.item, c.saved)});
+        EXPECT_EQ(Held(c.item), c.held) << c.item << " " << c.saved;
+        const bool bounded = c.saved != c.held;
+        EXPECT_EQ(CountLogged(fmt::format("saved amount {} of {} is brought to {}", c.saved, c.item, c.held)),
+                  bounded ? 1 : 0);
+        EXPECT_EQ(TakeError("copied to Inventory.damaged"), bounded) << "the text as it was is kept";
+    }
+    Bag().AddItem(ItemNamed("Card_Rook"), 1);  // Refused before the mend: one card counted as five.
+    Restore({Record("Coin", -7)});
+    Bag().AddItem(ItemNamed("Coin"), 1);
+    EXPECT_EQ(Held("Coin"), 1) << "the next coin counts";
+    EXPECT_TRUE(TakeError("copied to Inventory.damaged"));
+}
+
 TEST_F(InventorySavingTest, SeveralEntriesOfOneItemComeBackAtTheirOwnSlots)
 {
     WriteContent("Joker.yaml", "{ type: Item, itemType: inventory/types/CardItemType, multiplicity: 3 }");
