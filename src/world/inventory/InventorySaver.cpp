@@ -76,6 +76,8 @@ bool InventorySaver::Load(const std::string& saveDataString)
     // Such an entry was held before the load and is missing from the save, or is one that older saves wrote as it left.
     inventory.DropLeavingEntries();
     CheckInventoyPieceRequirements(worldSystem->InventoryPieceRequirements());
+    // What a view makes of it says nothing about the save.
+    Log::Guard([&] { inventorySystem->onInventoryRestored.Raise(&inventory); });
     return takenAsItStands;
 }
 

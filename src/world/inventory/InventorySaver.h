@@ -40,8 +40,9 @@ public:
     InventorySaver() { creationOrder = CreationOrder + 1; }
 
     std::string Save() override;
-    /// Raises no event for what it restores, so it comes before the views start. A record that cannot be read or
-    /// restored is logged, and the rest are kept; an amount is brought within 0 and what one entry of its item holds.
+    /// Raises no item event for what it restores, but `onInventoryRestored` once it is done. A record that cannot be
+    /// read or restored is logged, and the rest are kept; an amount is brought within 0 and what one entry of its item
+    /// holds.
     bool Load(const std::string& saveDataString) override;
 
     /// Adds whatever is lacking.
