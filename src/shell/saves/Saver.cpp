@@ -98,7 +98,11 @@ bool SaverBase::Restore(const SaveData& record)
     for (const SaveDataField& entry : loaded.fields) {
         if (const SaveableField* field = FindField(GetSaveableFieldId(entry))) {
             try {
-                field->Load(entry);
+                if (!field->Load(entry)) {
+                    Log::Warning(fmt::format("The saved value '{}' does not fit {} and reads as nothing", entry.d,
+                                             GetSaveableFieldId(entry)));
+                    wholeRead = false;
+                }
             } catch (const FormatError& error) {
                 Log::Exception(error);
                 wholeRead = false;

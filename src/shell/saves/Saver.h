@@ -56,7 +56,8 @@ protected:
     void OnDestroyed() override;
 
     void Capture(SaveData& record);
-    /// A value that cannot be restored is logged and skipped. False when one of them could not be read.
+    /// A value that cannot be restored is logged and skipped. False when one of them could not be read, also when a
+    /// property took false or 0 for it.
     bool Restore(const SaveData& record);
 
 private:

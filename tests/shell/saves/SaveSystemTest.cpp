@@ -257,11 +257,12 @@ TEST_F(Saving, AValueThatCannotBeReadIsKeptBesideTheEntryThatReplacesIt)
     };
     const std::string counter = entry("coins", "1e400");
     const std::string cell = entry("cell", R"({\"x\":\"zero\",\"y\":1})");
-    Enter("savedFields: [Coffer.coins, Coffer.cell, Coffer.open]");
-    for (const std::string& damaged : {counter, cell, counter}) {
+    const std::string shine = entry("Shine", "bright");
+    Enter("savedFields: [Coffer.coins, Coffer.cell, Coffer.Shine, Coffer.open]");
+    for (const std::string& damaged : {counter, cell, shine, counter}) {
         System().Record().SetSaveEntityData("a", damaged);
         System().LoadEntity(Get<Saver>("A"));
-        EXPECT_TRUE(TakeError("does not fit") || TakeError("zero")) << damaged;
+        EXPECT_TRUE(damaged == shine || TakeError("does not fit") || TakeError("zero")) << damaged;
         EXPECT_TRUE(TakeError("copied to a.damaged")) << damaged;
         EXPECT_TRUE(A().open) << "the rest is read";
         System().Save();
@@ -273,7 +274,8 @@ TEST_F(Saving, AValueThatCannotBeReadIsKeptBesideTheEntryThatReplacesIt)
     EXPECT_THAT(stored.GetSaveEntityData("a"), HasSubstr(R"({"c":"Coffer","f":"open","d":"True"})"));
     EXPECT_EQ(stored.GetSaveEntityData("a.damaged"), counter);
     EXPECT_EQ(stored.GetSaveEntityData("a.damaged2"), cell) << "an earlier copy is never overwritten";
-    EXPECT_FALSE(stored.ContainsSaveEntity("a.damaged3")) << "the same text is kept once";
+    EXPECT_EQ(stored.GetSaveEntityData("a.damaged3"), shine) << "a property reads it as 0, and the text is kept";
+    EXPECT_FALSE(stored.ContainsSaveEntity("a.damaged4")) << "the same text is kept once";
 }
 
 TEST_F(Saving, ASaverWithAnUnreadableEntryStillJoinsAndTheEntryIsKept)
