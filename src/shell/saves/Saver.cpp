@@ -99,7 +99,7 @@ bool SaverBase::Restore(const SaveData& record)
         if (const SaveableField* field = FindField(GetSaveableFieldId(entry))) {
             try {
                 if (!field->Load(entry)) {
-                    Log::Warning(fmt::format("The saved value '{}' does not fit {} and reads as nothing", entry.d,
+                    Log::Warning(fmt::format("The saved value '{}' does not fit {}, which takes false or 0", entry.d,
                                              GetSaveableFieldId(entry)));
                     wholeRead = false;
                 }
