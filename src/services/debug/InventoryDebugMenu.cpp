@@ -57,6 +57,8 @@ void InventoryItemDebug::OnStart()
 {
     increment->onClick.Add(this, &InventoryItemDebug::OnIncrementClicked);
     decrement->onClick.Add(this, &InventoryItemDebug::OnDecrementClicked);
+    // The save page beside it loads while the menu is open.
+    inventorySystem->onInventoryRestored.Add(this, [this](Inventory*) { ShowAmount(); });
 }
 
 void InventoryItemDebug::OnIncrementClicked()

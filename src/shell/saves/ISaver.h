@@ -30,7 +30,9 @@ public:
     /// Unique among the savers of a save, and the same in every version of the game.
     virtual const std::string& SaveGuid() const = 0;
     virtual std::string Save() = 0;
-    virtual void Load(const std::string& saveDataString) = 0;
+    /// False when a part of the text could not be taken as it stands, and was left out or mended, which the saver logs.
+    /// A text that cannot be read at all throws.
+    [[nodiscard]] virtual bool Load(const std::string& saveDataString) = 0;
     /// The game times of the latest save and load; 0 before the first.
     virtual float SaveTime() const = 0;
     virtual float LoadTime() const = 0;

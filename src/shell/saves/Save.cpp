@@ -1,6 +1,7 @@
 #include "shell/saves/Save.h"
 
 #include "engine/reflection/TypeBuilder.h"
+#include "shell/storage/IDataStorage.h"
 
 namespace VEXO {
 
@@ -34,6 +35,15 @@ void Save::ClearSaveEntityData(const std::string& guid)
         saveEntities.erase(text - 1, text + 1);
         OnAfterDeserialize();
     }
+}
+
+std::string Save::SetDamagedEntityAside(const std::string& guid, const std::string& text)
+{
+    std::string sideGuid = DamagedSideKey(guid, text, [this](const std::string& candidate) {
+        return ContainsSaveEntity(candidate) ? std::optional(GetSaveEntityData(candidate)) : std::nullopt;
+    });
+    SetSaveEntityData(sideGuid, text);
+    return sideGuid;
 }
 
 void Save::Clear()

@@ -20,6 +20,9 @@ public:
     void SetSaveEntityData(const std::string& guid, std::string saveData);
     void ClearSaveEntityData(const std::string& guid);
     void Clear();
+    /// Keeps a text that could not be wholly read beside the entry that the next save writes, numbered as the side
+    /// keys of the store are (`guid`.damaged, `guid`.damaged2, ...). Returns the identifier of the copy.
+    std::string SetDamagedEntityAside(const std::string& guid, const std::string& text);
 
     /// Where the record was read, in its persister's own terms; empty for a new one. It is not stored.
     std::string source;

@@ -109,7 +109,7 @@ void SaveSystem::Load()
     for (const Handle<ISaver>& saver : std::vector(savers)) {
         if (saver && HasFlag(saver->GetLoadPolicy(), LoadPolicy::OnRequest) &&
             saver->LoadFrame() < Time::FrameNumber()) {
-            Log::Guard([&] { LoadEntity(*saver); });
+            LoadEntity(*saver);
         }
     }
     Trace("Load Request Successful");
@@ -129,12 +129,15 @@ void SaveSystem::LoadEntity(ISaver& saver)
     const Finally done([this] { --loadsUnderWay; });
     // A copy, since what the load sets off may change the record.
     const std::string text = save.GetSaveEntityData(saver.SaveGuid());
+    // The next save replaces the entry, which may be a whole inventory that support could still mend.
     try {
-        saver.Load(text);
-    } catch (const std::exception&) {
-        // The next save replaces the entry, which may be a whole inventory that support could still mend.
-        save.SetSaveEntityData(saver.SaveGuid() + ".damaged", text);
-        throw;
+        if (!saver.Load(text)) {
+            Log::Error(fmt::format("The save entry {} could not be taken as it stands and was copied to {}",
+                                   saver.SaveGuid(), save.SetDamagedEntityAside(saver.SaveGuid(), text)));
+        }
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The save entry {} is damaged and was copied to {}: {}", saver.SaveGuid(),
+                               save.SetDamagedEntityAside(saver.SaveGuid(), text), error.what()));
     }
 }
 
@@ -170,7 +173,8 @@ void SaveSystem::Register(ISaver& saver)
             const auto* component = dynamic_cast<const Component*>(&saver);
             Trace(fmt::format("No save entity data found for {} ({})", component ? component->object().name : "",
                               saver.SaveGuid()));
-        } else if (Log::Guard([&] { LoadEntity(saver); })) {
+        } else {
+            LoadEntity(saver);
             Trace("Load Entity OnRegister");
         }
     }

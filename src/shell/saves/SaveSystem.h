@@ -44,7 +44,8 @@ public:
 
     /// These three work on the record in memory only.
     void SaveEntity(ISaver& saver);
-    /// Does nothing when the record has no entry for the saver. One that fails to load is copied to a side entry.
+    /// Does nothing when the record has no entry for the saver. A text that the saver cannot wholly read is logged and
+    /// copied to a side entry, which the next save writes beside the saver's new one.
     void LoadEntity(ISaver& saver);
     void ClearEntity(const ISaver& saver) { save.ClearSaveEntityData(saver.SaveGuid()); }
 

@@ -60,7 +60,8 @@ std::optional<Value> ParsePlain(std::string_view text, const std::type_info& typ
     return std::nullopt;
 }
 
-Value FromText(const std::string& text, const Member& member)
+/// Null for a text that does not fit a property.
+std::optional<Value> FromText(const std::string& text, const Member& member)
 {
     const std::type_info& type = *member.valueType;
     if (type == typeid(std::string)) {
@@ -75,7 +76,7 @@ Value FromText(const std::string& text, const Member& member)
     if (member.isField) {
         throw FormatError(fmt::format("The saved value '{}' does not fit {}", text, member.name));
     }
-    return type == typeid(bool) ? Value(false) : Value(0);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -94,16 +95,18 @@ SaveDataField SaveableField::Save() const
     return {TypeNameOf(*component), name, ToText(member.Get(InstanceOf(*component)), *member.valueType)};
 }
 
-void SaveableField::Load(const SaveDataField& data) const
+bool SaveableField::Load(const SaveDataField& data) const
 {
     const Member& member = FindMember(*this);
     const Instance owner = InstanceOf(*component);
-    Value value = FromText(data.d, member);
+    const std::optional<Value> read = FromText(data.d, member);
+    Value value = read.value_or(*member.valueType == typeid(bool) ? Value(false) : Value(0));
     if (DataAsset* asset = AssetIn(member.Get(owner))) {
         DecodeMembers(value, InstanceOf(*asset));
         value = Handle<Object>(asset);
     }
     member.Set(owner, value);
+    return read.has_value();
 }
 
 }  // namespace VEXO

@@ -18,8 +18,9 @@ struct SaveableField {
 
     /// These two throw `InvalidOperationError` when the component has no such member.
     SaveDataField Save() const;
-    /// A text that does not parse throws `FormatError`, except that a property then reads false or 0.
-    void Load(const SaveDataField& data) const;
+    /// A text that does not parse throws `FormatError`, except that a property then reads false or 0 and this returns
+    /// false.
+    bool Load(const SaveDataField& data) const;
 
     Handle<Component> component;
     std::string name;

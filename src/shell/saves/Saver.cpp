@@ -88,15 +88,27 @@ void SaverBase::Capture(SaveData& record)
     }
 }
 
-void SaverBase::Restore(const SaveData& record)
+bool SaverBase::Restore(const SaveData& record)
 {
     loadTime = Time::Now();
     loadFrame = Time::FrameNumber();
     // A copy, since a setter may cause a save, which fills the record anew.
     const SaveData loaded = record;
+    bool wholeRead = true;
     for (const SaveDataField& entry : loaded.fields) {
         if (const SaveableField* field = FindField(GetSaveableFieldId(entry))) {
-            Log::Guard([&] { field->Load(entry); });
+            try {
+                if (!field->Load(entry)) {
+                    Log::Warning(fmt::format("The saved value '{}' does not fit {}, which takes false or 0", entry.d,
+                                             GetSaveableFieldId(entry)));
+                    wholeRead = false;
+                }
+            } catch (const FormatError& error) {
+                Log::Exception(error);
+                wholeRead = false;
+            } catch (const std::exception& error) {
+                Log::Exception(error);  // A member that the content no longer has; the text itself is sound.
+            }
         }
     }
     if (saveActiveSelf) {
@@ -105,6 +117,7 @@ void SaverBase::Restore(const SaveData& record)
     for (ISaveCallbackReceiver* receiver : object().GetComponents<ISaveCallbackReceiver>()) {
         Log::Guard([receiver] { receiver->OnAfterLoad(); });
     }
+    return wholeRead;
 }
 
 std::string SaverBase::GetSaveableFieldId(const std::string& componentType, const std::string& fieldName)

@@ -56,8 +56,9 @@ protected:
     void OnDestroyed() override;
 
     void Capture(SaveData& record);
-    /// A value that cannot be restored is logged and skipped.
-    void Restore(const SaveData& record);
+    /// A value that cannot be restored is logged and skipped. False when one of them could not be read, also when a
+    /// property took false or 0 for it.
+    bool Restore(const SaveData& record);
 
 private:
     /// False for a mere copy of the saver that holds the identifier.
@@ -90,13 +91,16 @@ public:
         Capture(saveData);
         return ToJson(saveData);
     }
-    void Load(const std::string& saveDataString) override
-    {
-        saveData = FromJson<Record>(saveDataString);
-        Restore(saveData);
-    }
+    bool Load(const std::string& saveDataString) override { return LoadStored(ParseJson(saveDataString)); }
 
 protected:
+    /// For a saver that reads a part of the stored value itself, and takes that part out first.
+    bool LoadStored(const Value& stored)
+    {
+        saveData = DecodeAs<Record>(stored);
+        return Restore(saveData);
+    }
+
     Record saveData;
 };
 

@@ -1,6 +1,8 @@
 // Where the program keeps its records between runs.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ public:
     /// must see every record, such as a check that a key is free or a wipe, reads this.
     virtual std::vector<std::string> GetStoredKeys() const = 0;
 };
+
+/// Where a text that cannot be read is kept beside `key`: the first of `key`.damaged, `key`.damaged2, ... that `held`
+/// reports free, or holding that very text, so that a copy kept from an earlier run is never overwritten.
+std::string DamagedSideKey(const std::string& key, const std::string& text,
+                           const std::function<std::optional<std::string>(const std::string&)>& held);
 
 /// Copies an entry that cannot be read to a side key (`key`.damaged, `key`.damaged2, ...) and logs that, so that the
 /// next write under `key` destroys nothing that support might still mend.

@@ -50,6 +50,17 @@ void InventoryItemCounterView::OnCreated()
     }
 }
 
+void InventoryItemCounterView::OnStart()
+{
+    Initialize();
+    // A pulse under way would end on the amount from before the load.
+    inventorySystem->onInventoryRestored.Add(this, [this](Inventory*) {
+        pulse.Stop();
+        animatedAmount.reset();
+        Initialize();
+    });
+}
+
 void InventoryItemCounterView::OnUpdate()
 {
     if (!refreshOnUpdate || !inventorySystem->GetInventory()) {

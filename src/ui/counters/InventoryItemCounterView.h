@@ -25,7 +25,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnStart() override { Initialize(); }
+    void OnStart() override;
     void OnUpdate() override;
     void OnDisabled() override { ShowAnimatedAmount(); }
 

@@ -71,7 +71,18 @@ void InventoryMenuView::OnStart()
             inventoryItemViewer->SetCurrentItemForType(item->GetItemType(), nullptr);
         }
     });
+    inventorySystem->onInventoryRestored.Add(this, [this](Inventory* inventory) { ForgetItemsNotHeld(*inventory); });
     ShowSelectedTab();
+}
+
+void InventoryMenuView::ForgetItemsNotHeld(const Inventory& inventory)
+{
+    for (const Asset<ItemType>& itemType : inventory.SupportedLayers()) {
+        if (const Item* shown = inventoryItemViewer->GetCurrentItemForType(itemType);
+            shown != nullptr && inventory.GetHeldAmount(shown) == 0) {
+            inventoryItemViewer->SetCurrentItemForType(itemType, nullptr);
+        }
+    }
 }
 
 void InventoryMenuView::OnAnimateVisible(bool value)

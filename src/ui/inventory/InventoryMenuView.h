@@ -11,6 +11,7 @@ class CanvasGroup;
 
 namespace VEXO {
 
+class Inventory;
 class InventorySystem;
 
 /// `AnimateVisible` opens and closes it. It passes what is selected in the grids on to the detail area.
@@ -34,6 +35,8 @@ private:
     void OnAnimateVisible(bool value) override;
 
     void ShowSelectedTab();
+    /// Empties each panel that shows an item which is no longer held.
+    void ForgetItemsNotHeld(const Inventory& inventory);
     void ShowContents(bool value);
     Routine ShowContentsLater();
 

@@ -65,9 +65,15 @@ void InventoryViewSystem::OnCreated()
 
 void InventoryViewSystem::OnStart()
 {
-    // A fill made while the scene was waking knows nothing of a save restored after it, which raises no event.
+    // A fill made while the scene was waking knows nothing of a save restored after it.
+    Refill(inventorySystem->GetInventory());
+    inventorySystem->onInventoryRestored.Add(this, &InventoryViewSystem::Refill);
+}
+
+void InventoryViewSystem::Refill(Inventory* inventory)
+{
     populatedInventory = nullptr;
-    RefreshInventoryView(inventorySystem->GetInventory());
+    RefreshInventoryView(inventory);
 }
 
 InventoryLayerView* InventoryViewSystem::FilledLayerOf(const Item& item) const

@@ -29,6 +29,8 @@ public:
 private:
     void OnCreated() override;
     void OnStart() override;
+    /// Also when it already shows this inventory, whose entries changed without telling.
+    void Refill(Inventory* inventory);
 
     InventoryLayerView* FilledLayerOf(const Item& item) const;
 

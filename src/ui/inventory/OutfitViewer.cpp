@@ -56,7 +56,8 @@ void OutfitViewer::OnCreated()
 void OutfitViewer::OnStart()
 {
     InventoryItemTypeViewer::OnStart();
-    ShowOwnedPieces();  // Restoring a save raises no event.
+    ShowOwnedPieces();  // A save restored before this start told nobody.
+    inventorySystem->onInventoryRestored.Add(this, [this](Inventory*) { ShowOwnedPieces(); });
 }
 
 Routine OutfitViewer::Cheer()

@@ -26,6 +26,7 @@ void ChessPieceMenuViewSystem::OnStart()
 {
     // In debug mode too, since the inventory system has set its first inventory before anybody could listen.
     Initialize();
+    inventorySystem->onInventoryRestored.Add(this, [this](Inventory*) { Initialize(); });
 }
 
 void ChessPieceMenuViewSystem::Initialize()

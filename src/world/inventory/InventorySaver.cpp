@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflection/Json.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "world/inventory/InventorySystem.h"
 #include "world/worlds/World.h"
@@ -46,16 +47,21 @@ std::string InventorySaver::Save()
     return TypedSaver::Save();
 }
 
-void InventorySaver::Load(const std::string& saveDataString)
+bool InventorySaver::Load(const std::string& saveDataString)
 {
-    TypedSaver::Load(saveDataString);
+    Value stored = ParseJson(saveDataString);
+    std::vector<InventoryItemSaveData> records;
+    bool takenAsItStands = ReadRecords(std::exchange(stored["items"], {}), records);
+    takenAsItStands = LoadStored(stored) && takenAsItStands;
+    saveData.items = std::move(records);
     Inventory& inventory = *inventorySystem->GetInventory();
     inventory.ClearAmounts();
 
     // Those that must move wait for the rest, so that they take no other record's slot.
     std::vector<InventoryItemSaveData> displaced;
-    for (const InventoryItemSaveData& record : saveData.items) {
+    for (InventoryItemSaveData record : saveData.items) {
         if (itemDatabase->ContainsItem(record.item)) {
+            takenAsItStands = BoundAmount(record) && takenAsItStands;
             if (!RestoreInPlace(record)) {
                 displaced.push_back(record);
             }
@@ -70,6 +76,39 @@ void InventorySaver::Load(const std::string& saveDataString)
     // Such an entry was held before the load and is missing from the save, or is one that older saves wrote as it left.
     inventory.DropLeavingEntries();
     CheckInventoyPieceRequirements(worldSystem->InventoryPieceRequirements());
+    // What a view makes of it says nothing about the save.
+    Log::Guard([&] { inventorySystem->onInventoryRestored.Raise(&inventory); });
+    return takenAsItStands;
+}
+
+bool InventorySaver::ReadRecords(const Value& stored, std::vector<InventoryItemSaveData>& records)
+{
+    bool allRead = true;
+    for (const Value& entry : stored.AsList()) {
+        try {
+            records.push_back(DecodeAs<InventoryItemSaveData>(entry));
+        } catch (const FormatError& error) {
+            Log::Error(fmt::format("The saved inventory entry {} cannot be read and is left out: {}", WriteJson(entry),
+                                   error.what()));
+            allRead = false;
+        }
+    }
+    return allRead;
+}
+
+bool InventorySaver::BoundAmount(InventoryItemSaveData& record) const
+{
+    const Item& item = *itemDatabase->GetItem(record.item);
+    // A stack holds up to the multiplicity; an entry of an item that takes one entry for each unit holds one.
+    const int most = item.Stackable() ? item.Multiplicity() : 1;
+    const int bounded = std::clamp(record.amount, 0, std::max(most, 0));
+    if (bounded == record.amount) {
+        return true;
+    }
+    Log::Warning(fmt::format("The saved amount {} of {} is brought to {}, since an entry holds 0 to {}", record.amount,
+                             record.item, bounded, most));
+    record.amount = bounded;
+    return false;
 }
 
 bool InventorySaver::RestoreInPlace(const InventoryItemSaveData& record)

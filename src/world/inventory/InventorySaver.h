@@ -40,9 +40,10 @@ public:
     InventorySaver() { creationOrder = CreationOrder + 1; }
 
     std::string Save() override;
-    /// Raises no event for what it restores, so it comes before the views start. A record that cannot be restored is
-    /// logged, and the rest are kept.
-    void Load(const std::string& saveDataString) override;
+    /// Raises no item event for what it restores, but `onInventoryRestored` once it is done. A record that cannot be
+    /// read or restored is logged, and the rest are kept; an amount is brought within 0 and what one entry of its item
+    /// holds.
+    bool Load(const std::string& saveDataString) override;
 
     /// Adds whatever is lacking.
     void CheckInventoyPieceRequirements(const std::vector<Castellune::InventoryPieceRequirement>& requiredPieces);
@@ -50,6 +51,10 @@ public:
 private:
     void OnStart() override;
 
+    /// False for a record that cannot be read, which is logged and left out.
+    static bool ReadRecords(const Value& stored, std::vector<InventoryItemSaveData>& records);
+    /// False when the record's amount had to be brought within bounds, which is logged.
+    bool BoundAmount(InventoryItemSaveData& record) const;
     /// False when the record's slot is taken.
     bool RestoreInPlace(const InventoryItemSaveData& record);
     void RestoreElsewhere(const InventoryItemSaveData& record);

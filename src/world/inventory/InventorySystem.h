@@ -44,6 +44,9 @@ public:
 
     InventoryDelegate onInventorySet;
     InventoryDelegate onInventoryUnset;
+    /// The installed inventory was restored from a save. That tells no entry of its changes, so whoever shows the
+    /// inventory reads it anew.
+    InventoryDelegate onInventoryRestored;
     InventoryLayerDelegate onLayerAdded;
     InventoryLayerDelegate onLayerRemoved;
     InventoryItemDelegate onItemAmounted;

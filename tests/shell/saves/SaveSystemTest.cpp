@@ -240,11 +240,42 @@ TEST_F(Saving, ABadValueIsSkippedAndTheLoadGoesOn)
     Enter("savedFields: [Coffer.coins, Coffer.open, Coffer.Shine, Coffer.weight]");
 
     EXPECT_TRUE(TakeError("99999999999"));
+    EXPECT_TRUE(TakeError("copied to a.damaged"));
     EXPECT_EQ(A().coins, 0);
     EXPECT_FALSE(A().open);
     EXPECT_EQ(A().shine, 0.0F);
     EXPECT_EQ(A().weight, 2.5F);
     EXPECT_EQ(A().loads, 1);
+}
+
+TEST_F(Saving, AValueThatCannotBeReadIsKeptBesideTheEntryThatReplacesIt)
+{
+    const auto entry = [](const char* field, const char* value) {
+        return fmt::format(
+            R"({{"fields":[{{"c":"Coffer","f":"{}","d":"{}"}},{{"c":"Coffer","f":"open","d":"True"}}]}})", field,
+            value);
+    };
+    const std::string counter = entry("coins", "1e400");
+    const std::string cell = entry("cell", R"({\"x\":\"zero\",\"y\":1})");
+    const std::string shine = entry("Shine", "bright");
+    Enter("savedFields: [Coffer.coins, Coffer.cell, Coffer.Shine, Coffer.open]");
+    for (const std::string& damaged : {counter, cell, shine, counter}) {
+        System().Record().SetSaveEntityData("a", damaged);
+        System().LoadEntity(Get<Saver>("A"));
+        EXPECT_TRUE(damaged == shine || TakeError("does not fit") || TakeError("zero")) << damaged;
+        EXPECT_TRUE(TakeError("copied to a.damaged")) << damaged;
+        EXPECT_TRUE(A().open) << "the rest is read";
+        System().Save();
+        RunFrames();
+    }
+    Leave();
+
+    const auto stored = FromJson<Save>(Stored());
+    EXPECT_THAT(stored.GetSaveEntityData("a"), HasSubstr(R"({"c":"Coffer","f":"open","d":"True"})"));
+    EXPECT_EQ(stored.GetSaveEntityData("a.damaged"), counter);
+    EXPECT_EQ(stored.GetSaveEntityData("a.damaged2"), cell) << "an earlier copy is never overwritten";
+    EXPECT_EQ(stored.GetSaveEntityData("a.damaged3"), shine) << "a property reads it as 0, and the text is kept";
+    EXPECT_FALSE(stored.ContainsSaveEntity("a.damaged4")) << "the same text is kept once";
 }
 
 TEST_F(Saving, ASaverWithAnUnreadableEntryStillJoinsAndTheEntryIsKept)

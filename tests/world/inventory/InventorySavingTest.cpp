@@ -6,6 +6,8 @@
 #include "shell/saves/CrownSaver.h"
 #include "shell/saves/SaveSystem.h"
 #include "support/ItemTest.h"
+#include "ui/inventory/InventoryMenuView.h"
+#include "ui/tray/ChessPieceMenuView.h"
 #include "world/inventory/InventorySaver.h"
 #include "world/worlds/World.h"
 #include "world/worlds/WorldSystem.h"
@@ -102,9 +104,70 @@ TEST_F(InventorySavingTest, ARecordThatCannotBeRestoredCostsNoOther)
     EXPECT_EQ(Held("Coin"), 12);
 }
 
+TEST_F(InventorySavingTest, AnEntryThatCannotBeReadCostsNoOtherAndIsKeptAside)
+{
+    const std::vector<std::string> records = {
+        Record("Coin", 2), R"({"item": "Crown", "amount": 10000000000000000000000000})", Record("Card_Rook", 1, 1, 0),
+        R"({"item": "Key", "amount": "many"})", R"({"item": "Shell", "amount": 1, "position": "here"})"};
+    Restore(records);
+
+    for (const char* unread : {"Crown", "Key", "Shell"}) {
+        EXPECT_TRUE(TakeError(fmt::format(R"(entry {{"item":"{}")", unread))) << unread;
+        EXPECT_EQ(Held(unread), 0) << unread;
+    }
+    EXPECT_TRUE(TakeError("copied to Inventory.damaged"));
+    EXPECT_EQ(Held("Coin"), 2);
+    EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Rook")), Vec2i(1, 0));
+    EXPECT_EQ(Get<SaveSystem>("SaveSystem").Record().GetSaveEntityData("Inventory.damaged"),
+              fmt::format(R"({{"items": [{}]}})", Join(records, ",")));
+}
+
+TEST_F(InventorySavingTest, ASavedAmountIsBroughtWithinWhatAnEntryHolds)
+{
+    const struct {
+        const char* item;
+        int saved;
+        int held;
+    } cases[] = {
+        {"Coin", -7, 0}, {"Coin", 2147483647, 9999}, {"Crown", 1000, 999}, {"Card_Rook", 5, 1}, {"Coin", 9999, 9999},
+    };
+    for (const auto& c : cases) {
+        Restore({Record(c.item, c.saved)});
+        EXPECT_EQ(Held(c.item), c.held) << c.item << " " << c.saved;
+        const bool bounded = c.saved != c.held;
+        EXPECT_EQ(CountLogged(fmt::format("saved amount {} of {} is brought to {}", c.saved, c.item, c.held)),
+                  bounded ? 1 : 0);
+        EXPECT_EQ(TakeError("copied to Inventory.damaged"), bounded) << "the text as it was is kept";
+    }
+    Restore({Record("Coin", -7)});
+    Bag().AddItem(ItemNamed("Coin"), 1);
+    EXPECT_EQ(Held("Coin"), 1) << "the next coin counts";
+    EXPECT_TRUE(TakeError("copied to Inventory.damaged"));
+}
+
+TEST_F(InventorySavingTest, TheScreensShowWhatALoadRestoredAndNothingThatItDropped)
+{
+    Give("Card_Rook", 1);
+    Give("Coin", 5);
+    auto& menu = Get<InventoryMenuView>("PlayScreen/Inventory");
+    const Asset<ItemType> cards = ItemNamed("Card_Rook")->GetItemType();
+    menu.GetInventoryItemViewer()->SetCurrentItemForType(cards, ItemNamed("Card_Rook"));
+    InventorySlotView& slot =
+        *menu.GetInventoryView()->GetLayer(cards).GetSlot(Bag().GetItemSlot(ItemNamed("Card_Rook")));
+    ASSERT_EQ(slot.Amount(), 1);
+
+    Restore({Record("Coin", 2), Record("Piece_Queen", 2)});
+    EXPECT_EQ(slot.Amount(), 0) << "the bag";
+    EXPECT_EQ(menu.GetInventoryItemViewer()->GetCurrentItemForType(cards), nullptr) << "the card's panel";
+    EXPECT_EQ(Shown("CoinCounter"), 2);
+    EXPECT_EQ(Get<ChessPieceMenuView>("PlayScreen/Hud/Tray").GetChessPieceView("q")->Amount(), 2) << "the tray";
+}
+
 TEST_F(InventorySavingTest, SeveralEntriesOfOneItemComeBackAtTheirOwnSlots)
 {
-    WriteContent("Joker.yaml", "{ type: Item, itemType: inventory/types/CardItemType, multiplicity: 3 }");
+    WriteContent("Joker.yaml",
+                 "{ type: Card, itemType: inventory/types/CardItemType, category: "
+                 "inventory/categories/CardCategory_Team, multiplicity: 3 }");
     const auto joker = GetResources().Load<Item>("Joker");
     GetResources().Load<ItemDataBase>("inventory/ItemDataBase")->AddItem(*joker);
     Restore({Record("Joker", 1, 2, 0), Record("Joker", 1, 0, 1)});
