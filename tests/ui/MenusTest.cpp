@@ -337,6 +337,31 @@ TEST_P(ServiceSetUps, ShowOnlyWhatIsTrueOfTheServicesThatAreSet)
     EXPECT_THAT(WhatShows(), testing::UnorderedElementsAreArray(GetParam().shown));
 }
 
+// A text that had to shrink to fit its box, such as a longer translation of a notice, reads as less important than the
+// others on its page. The notices count too: they wait, unseen, for their turn. So does the first screen of the intro.
+TEST_P(ServiceSetUps, EachTextShowsAtItsOwnSizeInEveryLanguage)
+{
+    SetServices(GetParam().backend, GetParam().report);
+    WhatShows();
+    Open("Intro");
+    auto& locales = Resolve<Dorivaridazur::LocaleManager>();
+    for (const auto& locale : locales.AvailableLocales()) {
+        locales.SetLocaleUI(*locale);
+        for (const char* tab : {"AccountTab", "SupportTab"}) {
+            Tap(fmt::format("{}{}/Toggle", Tabs, tab));
+            for (const Scene* scene : GetScenes().Loaded()) {
+                for (const SceneObject* root : scene->Roots()) {
+                    for (const Text* text : root->GetComponentsInChildren<Text>()) {
+                        EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F)
+                            << locale->CultureName() << " " << text->object().Path() << ": \"" << text->GetText()
+                            << "\"";
+                    }
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ServiceTexts, ServiceSetUps,
     testing::Values(SetUpCase{"AsTheGameShips",
