@@ -461,6 +461,31 @@ TEST_F(Menus, TheAccountPanelSaysSavedOnlyOfWhatTheBackendTook)
     }
 }
 
+// The reply to the intro's save, or to the first start's, may come while the corner shows an address being typed: a
+// "Saved" then would be said of what is not saved.
+TEST_F(Menus, TheAccountPanelTellsOnlyOfItsOwnSaves)
+{
+    TestServer server;
+    server.AnswerWith({200, R"({"data":{}})", {}});
+    server.Hold(true);
+    auto& accounts = Resolve<AccountManager>();
+    accounts.Initialize(server.Url());
+    accounts.SaveAccount();
+    Show("{ name: Editor, template: ui/account/Editor }");
+    auto& editor = Get<AccountModifier>("Screen/Editor");
+    std::vector<std::string> told;
+    editor.onSaved.Add(nullptr, [&] { told.emplace_back("saved"); });
+    editor.onKeptLocally.Add(nullptr, [&] { told.emplace_back("kept"); });
+    Get<InputField>("Screen/Editor/Fields/Address").SetText("ada@example.com");
+
+    server.Hold(false);
+    RunUntilWebIsIdle();
+    EXPECT_THAT(told, testing::IsEmpty());
+    Tap("Screen/Editor/Save");
+    RunUntilWebIsIdle();
+    EXPECT_THAT(told, ElementsAre("saved"));
+}
+
 TEST_F(Menus, TheAccountPanelSlidesInAndWaitsOnEveryVisit)
 {
     Show(
