@@ -337,6 +337,31 @@ TEST_P(ServiceSetUps, ShowOnlyWhatIsTrueOfTheServicesThatAreSet)
     EXPECT_THAT(WhatShows(), testing::UnorderedElementsAreArray(GetParam().shown));
 }
 
+// A text that had to shrink to fit its box, such as a longer translation of a notice, reads as less important than the
+// others on its page. The notices count too: they wait, unseen, for their turn. So does the first screen of the intro.
+TEST_P(ServiceSetUps, EachTextShowsAtItsOwnSizeInEveryLanguage)
+{
+    SetServices(GetParam().backend, GetParam().report);
+    WhatShows();
+    Open("Intro");
+    auto& locales = Resolve<Dorivaridazur::LocaleManager>();
+    for (const auto& locale : locales.AvailableLocales()) {
+        locales.SetLocaleUI(*locale);
+        for (const char* tab : {"AccountTab", "SupportTab"}) {
+            Tap(fmt::format("{}{}/Toggle", Tabs, tab));
+            for (const Scene* scene : GetScenes().Loaded()) {
+                for (const SceneObject* root : scene->Roots()) {
+                    for (const Text* text : root->GetComponentsInChildren<Text>()) {
+                        EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F)
+                            << locale->CultureName() << " " << text->object().Path() << ": \"" << text->GetText()
+                            << "\"";
+                    }
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ServiceTexts, ServiceSetUps,
     testing::Values(SetUpCase{"AsTheGameShips",
@@ -434,6 +459,31 @@ TEST_F(Menus, TheAccountPanelSaysSavedOnlyOfWhatTheBackendTook)
         GetScenes().Unload(*GetScenes().Find("Test"));
         RunFrames(2);
     }
+}
+
+// The reply to the intro's save, or to the first start's, may come while the corner shows an address being typed: a
+// "Saved" then would be said of what is not saved.
+TEST_F(Menus, TheAccountPanelTellsOnlyOfItsOwnSaves)
+{
+    TestServer server;
+    server.AnswerWith({200, R"({"data":{}})", {}});
+    server.Hold(true);
+    auto& accounts = Resolve<AccountManager>();
+    accounts.Initialize(server.Url());
+    accounts.SaveAccount();
+    Show("{ name: Editor, template: ui/account/Editor }");
+    auto& editor = Get<AccountModifier>("Screen/Editor");
+    std::vector<std::string> told;
+    editor.onSaved.Add(nullptr, [&] { told.emplace_back("saved"); });
+    editor.onKeptLocally.Add(nullptr, [&] { told.emplace_back("kept"); });
+    Get<InputField>("Screen/Editor/Fields/Address").SetText("ada@example.com");
+
+    server.Hold(false);
+    RunUntilWebIsIdle();
+    EXPECT_THAT(told, testing::IsEmpty());
+    Tap("Screen/Editor/Save");
+    RunUntilWebIsIdle();
+    EXPECT_THAT(told, ElementsAre("saved"));
 }
 
 TEST_F(Menus, TheAccountPanelSlidesInAndWaitsOnEveryVisit)

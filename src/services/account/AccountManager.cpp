@@ -47,9 +47,13 @@ void AccountManager::CreateAccount()
 void AccountManager::SaveAccount()
 {
     SaveAccountLocally();
+    const int save = ++saveCount;
     SynchronizeAccount().Subscribe(
-        this, [this, posted = account](const Response& response) { HandleResponse(*posted, response); },
-        [this](const std::exception&) { onSynchronized.Raise(false); });
+        this,
+        [this, save, posted = account](const Response& response) {
+            onSynchronized.Raise(save, HandleResponse(*posted, response));
+        },
+        [this, save](const std::exception&) { onSynchronized.Raise(save, false); });
 }
 
 void AccountManager::SaveAccountLocally()
@@ -69,21 +73,20 @@ Castellune::Backend::RequestStream<AccountManager::Response> AccountManager::Syn
                                              : AccountAction::BuildCreateAccountAction(current, locale));
 }
 
-void AccountManager::HandleResponse(Account& posted, const Response& response)
+bool AccountManager::HandleResponse(Account& posted, const Response& response)
 {
     if (response.HasError()) {
         posted.SetBackendErrors(response.errors);
         SaveAccountLocally();
         Log::Error("Response send errors:\n" + response.errors.ToString());
-        onSynchronized.Raise(false);
-        return;
+        return false;
     }
     if (!posted.Registered()) {
         posted.Register();
         SaveAccountLocally();
     }
     Log::Info("Backend request was successful, and returned: " + (response.data ? response.data->ToString() : ""));
-    onSynchronized.Raise(true);
+    return true;
 }
 
 }  // namespace VEXO::IntroMenu::AccountManagement

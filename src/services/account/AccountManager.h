@@ -29,6 +29,8 @@ public:
     void CreateAccount();
     /// Stores the account and posts it. A request that fails is ignored: the next save posts everything again.
     void SaveAccount();
+    /// How many saves this run has made, so that a screen can tell the outcome of its own from that of another's.
+    int SaveCount() const { return saveCount; }
     void SaveAccountLocally();
     /// The request that creates or updates the account, not yet sent.
     Castellune::Backend::RequestStream<Response> SynchronizeAccount() const;
@@ -39,12 +41,14 @@ public:
     /// Throws `InvalidOperationError` before the account is loaded.
     Account& CurrentAccount() const;
 
-    /// Told the outcome of each save's request: true when the backend took the account, false when the request failed
-    /// or was refused. Either way the account is stored on the device, and the next save posts it again.
-    Event<bool> onSynchronized;
+    /// Told the outcome of each save's request, by the save's place in `SaveCount`: true when the backend took the
+    /// account, false when the request failed or was refused. Either way the account is stored on the device, and the
+    /// next save posts it again.
+    Event<int, bool> onSynchronized;
 
 private:
-    void HandleResponse(Account& posted, const Response& response);
+    /// Whether the backend took the account.
+    bool HandleResponse(Account& posted, const Response& response);
 
     Handle<Dorivaridazur::LocaleManager> localeManager;
     Handle<IDataStorage> dataStorage;
@@ -52,6 +56,7 @@ private:
     /// Shared with the requests under way, whose replies concern the account that they posted.
     std::shared_ptr<Account> account;
     Castellune::Backend::BackendServer server{""};
+    int saveCount = 0;
 };
 
 }  // namespace VEXO::IntroMenu::AccountManagement

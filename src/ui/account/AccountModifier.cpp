@@ -37,7 +37,12 @@ void AccountModifier::OnStart()
     gatherer->SetText(account.Email().value_or(""));
     newsLetterSubscribtion->SetIsOn(account.Newsletter());
     validateButton->onClick.Add(this, &AccountModifier::ModifyAccount);
-    accountManager->onSynchronized.Add(this, [this](bool taken) { (taken ? onSaved : onKeptLocally).Raise(); });
+    accountManager->onSynchronized.Add(this, [this](int save, bool taken) {
+        // Only the last of this panel's saves says what became of the address that it shows.
+        if (save == awaitedSave) {
+            (taken ? onSaved : onKeptLocally).Raise();
+        }
+    });
     SetError(AccountError::None);
 }
 
@@ -57,8 +62,12 @@ void AccountModifier::ShowPlaceholder()
 void AccountModifier::ModifyAccount()
 {
     SetError(SubmitAccount(*accountManager, gatherer->GetText(), newsLetterSubscribtion->IsOn()));
+    if (currentError != AccountError::None) {
+        return;
+    }
+    awaitedSave = accountManager->SaveCount();
     // With the backend set, a "Saved" now would claim that the address went before its reply says so.
-    if (currentError == AccountError::None && !accountManager->Synchronizes()) {
+    if (!accountManager->Synchronizes()) {
         onSaved.Raise();
     }
 }

@@ -60,6 +60,8 @@ private:
 
     bool exitRequested = false;
     AccountError currentError = AccountError::None;
+    /// The account manager's count of saves at this panel's last one; 0 before it.
+    int awaitedSave = 0;
 };
 
 }  // namespace VEXO::Castellune
