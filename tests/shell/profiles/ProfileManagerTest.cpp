@@ -151,6 +151,35 @@ TEST_F(Profiles, ADamagedListIsKeptAndTheGameGoesOn)
     }
 }
 
+TEST_F(Profiles, AChildWhoseEntryCannotBeReadCostsNoOtherChildTheirPlace)
+{
+    const auto entry = [](const char* name, int ticks, const char* assistMode) {
+        return fmt::format(R"({{"name":"{0}","saveSlots":[{{"id":0,"ticksAtCreation":{1}}}],"current":0,)"
+                           R"("ticksAtCreation":{1},"nextIdToUse":1,"maxSaveSlot":1,"assistMode":{2}}})",
+                           name, ticks, assistMode);
+    };
+    const struct {
+        int current;
+        const char* selected;
+    } cases[] = {{3, "Cleo"}, {0, ""}};
+    for (const auto& c : cases) {
+        const std::string damaged =
+            fmt::format(R"({{"profiles":[{},{},null,{}],"current":{}}})", entry("Ada", 1, R"("yes")"),
+                        entry("Ben", 2, "false"), entry("Cleo", 3, "true"), c.current);
+        Storage().DeleteKey("ProfileManagement.damaged");
+        Storage().SetString("ProfileManagement", damaged);
+        Relaunch();
+
+        EXPECT_TRUE(TakeError("ProfileManagement is damaged"));
+        EXPECT_EQ(Storage().GetString("ProfileManagement.damaged", "missing"), damaged);
+        EXPECT_EQ(Manager().ToString(),
+                  c.current == 3 ? "ProfileManager: Ben [Cleo] X X" : "ProfileManager: Ben Cleo X X");
+        EXPECT_TRUE(Manager()[1].AssistMode());
+        const Profile* selected = Manager().SelectedProfile();
+        EXPECT_EQ(selected != nullptr ? selected->Name() : "", c.selected);
+    }
+}
+
 TEST_F(Profiles, ANewChildNeverTakesOverTheRecordsOfAChildWhoseListWasLost)
 {
     Storage().SetString("ProfileManagement", "{damaged");
