@@ -326,6 +326,19 @@ TEST_F(Saving, ADamagedRecordIsKeptAndTheGameGoesOn)
     }
 }
 
+TEST_F(Saving, AnEntryThatIsNoTextCostsOnlyItsOwnSaver)
+{
+    const std::string damaged = R"({"saveEntities":["b",{"fields":[]},"a","{\"fields\":[{\"c\":\"Coffer\",)"
+                                R"(\"f\":\"coins\",\"d\":\"7\"}]}"]})";
+    Resolve<IDataStorage>().SetString(SaveKey(), damaged);
+    Enter();
+    EXPECT_TRUE(TakeError("copied to b.damaged"));
+    EXPECT_EQ(A().coins, 7);
+    EXPECT_EQ(B().coins, 0);
+    Leave();
+    EXPECT_EQ(FromJson<Save>(Stored()).GetSaveEntityData("b.damaged"), R"({"fields":[]})");
+}
+
 TEST_F(Saving, OnlyTheRegisteredSaverOwnsAnEntry)
 {
     Enter("savedFields: [Coffer.coins], savePolicy: [OnDestroy]");
