@@ -179,6 +179,21 @@ TEST_F(Worlds, CountOnFromASavedCountThatIsOutOfRange)
     }
 }
 
+TEST_F(Worlds, RefuseAWorldWhoseChunkHasNoSceneBeforeAnyChunkLoads)
+{
+    WriteContent("worlds.yaml", R"(
+assets:
+  Beach: { type: World, chunks: [{ scene: Beach0 }, { scene: Beach9 }] }
+  Forest: { type: World, chunks: [{ scene: Forest0 }] }
+  Fortress: { type: World, chunks: [] }
+)");
+    Restart();
+    StartServices();
+    PressPlay();
+    EXPECT_TRUE(TakeError("The chunk 1 of the world Beach is the scene 'Beach9', which does not exist"));
+    EXPECT_EQ(Chunks(), "");
+}
+
 TEST_F(Worlds, TimeAVisitAfreshOnceTheExitEndedTheLast)
 {
     PressPlay();
