@@ -106,6 +106,22 @@ TEST_F(Profiles, NeverReuseASlotId)
     EXPECT_THAT(Storage().GetAllKeys(), testing::Not(testing::Contains(HasSubstr("score"))));
 }
 
+TEST_F(Profiles, NeverGiveTwoSlotsOneIdWhateverTheStoredNextId)
+{
+    for (const std::uint32_t next : {0U, 4294967295U}) {
+        Storage().SetString("ProfileManagement",
+                            fmt::format(R"({{"profiles":[{{"name":"Ada","saveSlots":[{{"id":0,"ticksAtCreation":1}},)"
+                                        R"({{"id":4294967295,"ticksAtCreation":1}}],"current":0,"ticksAtCreation":1,)"
+                                        R"("nextIdToUse":{},"maxSaveSlot":4}}],"current":0}})",
+                                        next));
+        Relaunch();
+        Profile& ada = Manager()[0];
+        ada.AddSaveSlot();
+        ada.AddSaveSlot();
+        EXPECT_THAT(ada.ToString(), StartsWith("Profile: Ada [0] 4294967295 1 2 - ")) << next;
+    }
+}
+
 TEST_F(Profiles, RefuseMisuseAndChangeNothing)
 {
     ProfileManager& manager = Manager();
