@@ -68,6 +68,12 @@ RawProfiles ProfileManager::ReadStoredList()
                 if (!raw || raw->maxSaveSlot == 0) {
                     throw FormatError("A profile is empty");
                 }
+                // Two children with one creation time would share their records, and erasing one would erase both.
+                if (std::ranges::any_of(list.profiles, [&](const auto& other) {
+                        return other->ticksAtCreation == raw->ticksAtCreation;
+                    })) {
+                    throw FormatError(fmt::format("{} was created at the same time as another child", raw->name));
+                }
                 if (list.profiles.size() + unread.size() == current) {
                     list.current = static_cast<std::uint32_t>(list.profiles.size());
                 }

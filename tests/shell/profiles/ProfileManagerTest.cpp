@@ -180,8 +180,8 @@ TEST_F(Profiles, AChildWhoseEntryCannotBeReadCostsNoOtherChildTheirPlace)
     } cases[] = {{3, "Cleo"}, {0, ""}};
     for (const auto& c : cases) {
         const std::string damaged =
-            fmt::format(R"({{"profiles":[{},{},null,{}],"current":{}}})", entry("Ada", 1, R"("yes")"),
-                        entry("Ben", 2, "false"), entry("Cleo", 3, "true"), c.current);
+            fmt::format(R"({{"profiles":[{},{},null,{},{}],"current":{}}})", entry("Ada", 1, R"("yes")"),
+                        entry("Ben", 2, "false"), entry("Cleo", 3, "true"), entry("Dan", 2, "false"), c.current);
         Storage().DeleteKey("ProfileManagement.damaged");
         Storage().SetString("ProfileManagement", damaged);
         Relaunch();
