@@ -253,7 +253,8 @@ TEST_F(AccountSync, KeepsARefusalOnTheAccountThatWasPosted)
 
 TEST_F(AccountSync, SetsAnUnreadableAccountAsideAndMakesANewOne)
 {
-    for (const std::string damaged : {R"({"uuid": "cut)", "null", R"({"uuid": "u", "newsletter": []})"}) {
+    for (const std::string damaged : {R"({"uuid": "cut)", "null", R"({"uuid": "u", "newsletter": []})",
+                                      R"({"uuid": ""})", R"({"uuid": null})", R"({"uuid": " "})"}) {
         auto& storage = Resolve<IDataStorage>();
         storage.DeleteKey("Account.damaged");
         storage.SetString("Account", damaged);
@@ -261,6 +262,7 @@ TEST_F(AccountSync, SetsAnUnreadableAccountAsideAndMakesANewOne)
         EXPECT_TRUE(TakeError("Account is damaged"));
         EXPECT_EQ(storage.GetString("Account.damaged"), damaged);
         EXPECT_EQ(FromJson<Account>(Stored()).UUID(), Current().UUID());
+        EXPECT_EQ(Current().UUID().size(), 36U) << damaged << ": a new identifier, not an empty one";
     }
 }
 

@@ -22,6 +22,7 @@ void SavedBoardPiece::CheckDependencies()
 void SavedBoardPiece::OnLoaded()
 {
     FillFromChildren(boardPiece, *this);
+    placedPosition = transform().Position();
 }
 
 void SavedBoardPiece::OnStart()
@@ -43,6 +44,10 @@ Board* SavedBoardPiece::Settle()
         Log::Exception(Error("Saved validated position was incorrect: " + ToString()));
         if (originalPositionInitialized) {
             transform().SetPosition(originalPosition);
+        }
+        // The original position comes from the same save, and a hero left off every board could never move again.
+        if (above->Root()->GetContainer(transform().Position(), true) == nullptr) {
+            transform().SetPosition(placedPosition);
         }
         board = above->Root();
     }

@@ -36,7 +36,8 @@ protected:
     }
 
     /// The board that the piece stands on, with the piece's cell brought up to date. A piece that stands on none goes
-    /// back to its original position, on the root board. Null when it is not under a board at all.
+    /// back to its original position, on the root board, or where its scene placed it when that is on none either.
+    /// Null when it is not under a board at all.
     Board* Settle();
 
     Handle<BoardPiece> boardPiece;
@@ -49,6 +50,8 @@ private:
     void OnStart() override;
 
     std::string_view role;
+    /// Before any save was loaded.
+    Vec3 placedPosition{0.0F};
 };
 
 }  // namespace VEXO::Castellune

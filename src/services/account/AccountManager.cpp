@@ -1,5 +1,6 @@
 #include "services/account/AccountManager.h"
 
+#include "engine/base/Text.h"
 #include "localization/locales/LocaleManager.h"
 #include "services/account/AccountActions.h"
 
@@ -26,10 +27,12 @@ void AccountManager::LoadAccount()
     if (dataStorage->HasKey(AccountManagementKey)) {
         try {
             const auto stored = serializer->Deserialize<Value>(dataStorage->GetString(AccountManagementKey));
-            if (stored.Find("uuid") == nullptr) {
+            auto read = stored.Find("uuid") != nullptr ? DecodeAs<std::shared_ptr<Account>>(stored) : nullptr;
+            // An empty one would be posted, and shown to a parent, as this computer's account.
+            if (!read || Trim(read->UUID()).empty()) {
                 throw FormatError("The account has no identifier");
             }
-            account = DecodeAs<std::shared_ptr<Account>>(stored);
+            account = std::move(read);
             return;
         } catch (const FormatError& error) {
             SetDamagedEntryAside(*dataStorage, AccountManagementKey, error);

@@ -63,7 +63,14 @@ void Profile::AddSaveSlot()
         throw ProfileException("Trying to add a save slot to a profile that is above the maximum. Profile: " +
                                ToString());
     }
-    rawData->saveSlots.push_back({rawData->nextIdToUse++, DateTime::Now().ticks});
+    // A stored next identifier may be damaged, or have come round past the largest: a slot that shared another's
+    // identifier would share its records.
+    std::uint32_t id = rawData->nextIdToUse;
+    while (HaveSaveID(id)) {
+        ++id;
+    }
+    rawData->nextIdToUse = id + 1;
+    rawData->saveSlots.push_back({id, DateTime::Now().ticks});
     OnSaveRequested.Raise();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/profiles/ProfileManager.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "engine/reflection/TypeBuilder.h"
@@ -54,14 +56,36 @@ RawProfiles ProfileManager::ReadStoredList()
         return {};
     }
     try {
-        auto list = serializer->Deserialize<RawProfiles>(dataStorage->GetString(ProfileManagementKey));
-        for (const auto& raw : list.profiles) {
-            if (!raw || raw->maxSaveSlot == 0) {
-                throw FormatError("A profile is empty");
+        // Each child's entry is read on its own, so that one that cannot be read costs no other child its place.
+        Value stored = serializer->Deserialize<Value>(dataStorage->GetString(ProfileManagementKey));
+        const Value entries = std::exchange(stored["profiles"], {});
+        auto list = DecodeAs<RawProfiles>(stored);
+        const std::uint32_t current = std::exchange(list.current, NoIndex);
+        std::vector<std::string> unread;
+        for (const Value& entry : entries.AsList()) {
+            try {
+                auto raw = DecodeAs<std::shared_ptr<RawProfile>>(entry);
+                if (!raw || raw->maxSaveSlot == 0) {
+                    throw FormatError("A profile is empty");
+                }
+                // Two children with one creation time would share their records, and erasing one would erase both.
+                if (std::ranges::any_of(list.profiles, [&](const auto& other) {
+                        return other->ticksAtCreation == raw->ticksAtCreation;
+                    })) {
+                    throw FormatError(fmt::format("{} was created at the same time as another child", raw->name));
+                }
+                if (list.profiles.size() + unread.size() == current) {
+                    list.current = static_cast<std::uint32_t>(list.profiles.size());
+                }
+                list.profiles.push_back(std::move(raw));
+            } catch (const FormatError& error) {
+                unread.emplace_back(error.what());
             }
         }
-        if (list.current >= list.profiles.size()) {
-            list.current = NoIndex;
+        if (!unread.empty()) {
+            SetDamagedEntryAside(*dataStorage, ProfileManagementKey,
+                                 FormatError(fmt::format("{} of its children could not be read: {}", unread.size(),
+                                                         fmt::join(unread, "; "))));
         }
         return list;
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "shell/saves/Save.h"
 
+#include "engine/reflection/Json.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "shell/storage/IDataStorage.h"
 
@@ -7,7 +8,7 @@ namespace VEXO {
 
 void Save::Describe(TypeBuilder<Save>& type)
 {
-    type.Field("saveEntities", &Save::saveEntities).AfterDeserialize(&Save::OnAfterDeserialize);
+    type.Field("saveEntities", &Save::StoredEntities, &Save::ReadEntities);
 }
 
 const std::string& Save::GetSaveEntityData(const std::string& guid) const
@@ -33,7 +34,7 @@ void Save::ClearSaveEntityData(const std::string& guid)
     if (const auto found = places.find(guid); found != places.end()) {
         const auto text = saveEntities.begin() + static_cast<std::ptrdiff_t>(found->second);
         saveEntities.erase(text - 1, text + 1);
-        OnAfterDeserialize();
+        RebuildPlaces();
     }
 }
 
@@ -52,15 +53,37 @@ void Save::Clear()
     places.clear();
 }
 
-void Save::OnAfterDeserialize()
+std::vector<Value> Save::StoredEntities() const
+{
+    return {saveEntities.begin(), saveEntities.end()};
+}
+
+// A saver's entry that is a list or a map is kept beside the others, as one that its saver cannot read is, so that it
+// costs the child no more than that saver's state.
+void Save::ReadEntities(std::vector<Value> stored)
+{
+    Clear();
+    for (std::size_t index = 0; index + 1 < stored.size(); index += 2) {
+        const std::string guid = stored[index].AsText();
+        const Value& text = stored[index + 1];
+        if (text.If<Value::List>() == nullptr && text.If<Value::Map>() == nullptr) {
+            SetSaveEntityData(guid, text.AsText());
+        } else {
+            Log::Error(fmt::format("The save entry {} is no text and was copied to {}", guid,
+                                   SetDamagedEntityAside(guid, WriteJson(text))));
+        }
+    }
+    if (stored.size() % 2 != 0) {
+        throw FormatError("The save entity " + stored.back().AsText() + " has no data");
+    }
+}
+
+void Save::RebuildPlaces()
 {
     std::vector<std::string> listed = std::move(saveEntities);
     Clear();
     for (std::size_t index = 0; index + 1 < listed.size(); index += 2) {
         SetSaveEntityData(listed[index], std::move(listed[index + 1]));
-    }
-    if (listed.size() % 2 != 0) {
-        throw FormatError("The save entity " + listed.back() + " has no data");
     }
 }
 

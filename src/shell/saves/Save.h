@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "engine/reflection/Value.h"
 
 namespace VEXO {
 
@@ -28,7 +29,9 @@ public:
     std::string source;
 
 private:
-    void OnAfterDeserialize();
+    std::vector<Value> StoredEntities() const;
+    void ReadEntities(std::vector<Value> stored);
+    void RebuildPlaces();
 
     /// Identifier, text, identifier, text, and so on.
     std::vector<std::string> saveEntities;

@@ -106,7 +106,10 @@ bool SaveableField::Load(const SaveDataField& data) const
         value = Handle<Object>(asset);
     }
     member.Set(owner, value);
-    return read.has_value();
+    // An owner whose setter brings a saved number within its range, such as a count below 0, has not taken it as it
+    // stands either.
+    const bool taken = *member.valueType != typeid(int) || member.Get(owner).AsInteger() == value.AsInteger();
+    return read.has_value() && taken;
 }
 
 }  // namespace VEXO

@@ -19,7 +19,7 @@ struct SaveableField {
     /// These two throw `InvalidOperationError` when the component has no such member.
     SaveDataField Save() const;
     /// A text that does not parse throws `FormatError`, except that a property then reads false or 0 and this returns
-    /// false.
+    /// false. It returns false too for a whole number that the member's setter changed, as it brings it within range.
     bool Load(const SaveDataField& data) const;
 
     Handle<Component> component;

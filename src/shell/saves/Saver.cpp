@@ -99,8 +99,8 @@ bool SaverBase::Restore(const SaveData& record)
         if (const SaveableField* field = FindField(GetSaveableFieldId(entry))) {
             try {
                 if (!field->Load(entry)) {
-                    Log::Warning(fmt::format("The saved value '{}' does not fit {}, which takes false or 0", entry.d,
-                                             GetSaveableFieldId(entry)));
+                    Log::Warning(fmt::format("The saved value '{}' does not fit {}, which takes {}", entry.d,
+                                             GetSaveableFieldId(entry), field->Save().d));
                     wholeRead = false;
                 }
             } catch (const FormatError& error) {

@@ -39,7 +39,7 @@ void Fortress::Describe(TypeBuilder<Fortress>& type)
         .Field("finalBattle", &Fortress::finalBattle)
         .Field("m_GrezzikReplay", &Fortress::m_GrezzikReplay)
         .Field("finalBattleSubRuler", &Fortress::finalBattleSubRuler)
-        .Field("wonCount", &Fortress::wonCount)
+        .Field("wonCount", &Fortress::WonCount, &Fortress::SetWonCount)
         .Method("FinalBattleEnd", &Fortress::FinalBattleEnd);
 }
 
@@ -75,7 +75,7 @@ void Fortress::Init()
 
 void Fortress::CountWin()
 {
-    ++wonCount;
+    wonCount = Counts::OneMore(wonCount);
     RefreshBattleDifficulty();
 }
 
@@ -95,7 +95,7 @@ void Fortress::RefreshBattleDifficulty()
 {
     constexpr int BagSize = 5;
     constexpr int RandomMovesAtFirst = 4;
-    const bool learning = wonCount >= 0 && wonCount < RandomMovesAtFirst;
+    const bool learning = wonCount < RandomMovesAtFirst;
     finalBattleSubRuler->SetRandomMoveProportion(BagSize, learning ? RandomMovesAtFirst - wonCount : 0);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Fwd.h"
+#include "core/numbers/Counts.h"
 
 namespace engine {
 class Animator;
@@ -60,6 +61,7 @@ private:
     void OnStart() override;
 
     void RequestDiploma();
+    void SetWonCount(int count) { wonCount = Counts::Sound(count); }
 
     Handle<IntroMenu::AccountManagement::AccountManager> accountManager;
     Handle<ProfileManager> profileManager;

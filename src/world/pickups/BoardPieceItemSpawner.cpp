@@ -12,10 +12,11 @@ void BoardPieceItemSpawner::Describe(TypeBuilder<BoardPieceItemSpawner>& type)
     type.Base<BoardPieceInteractor>()
         .Inject(&BoardPieceItemSpawner::boardPieceItemSystem)
         .Field("item", &BoardPieceItemSpawner::item)
-        .Field("itemSpawnCount", &BoardPieceItemSpawner::itemSpawnCount)
+        .Field("itemSpawnCount", &BoardPieceItemSpawner::ItemSpawnCount, &BoardPieceItemSpawner::SetItemSpawnCount)
         .Field("itemSpawnMultiplicity", &BoardPieceItemSpawner::itemSpawnMultiplicity)
         .Field("itemFallingBack", &BoardPieceItemSpawner::itemFallingBack)
-        .Field("itemFallingBackSpawnCount", &BoardPieceItemSpawner::itemFallingBackSpawnCount)
+        .Field("itemFallingBackSpawnCount", &BoardPieceItemSpawner::ItemFallingBackSpawnCount,
+               &BoardPieceItemSpawner::SetItemFallingBackSpawnCount)
         .Field("itemFallingBackSpawnMultiplicity", &BoardPieceItemSpawner::itemFallingBackSpawnMultiplicity);
 }
 

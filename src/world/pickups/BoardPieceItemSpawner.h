@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board/interactors/BoardPieceInteractor.h"
+#include "core/numbers/Counts.h"
 #include "core/objects/IDependencies.h"
 #include "world/items/Item.h"
 
@@ -32,6 +33,9 @@ private:
 
     /// Counts and gives the item that is due, if any is.
     Item* TakeNextItem();
+    void SetItemSpawnCount(int count) { itemSpawnCount = Counts::Sound(count); }
+    int ItemFallingBackSpawnCount() const { return itemFallingBackSpawnCount; }
+    void SetItemFallingBackSpawnCount(int count) { itemFallingBackSpawnCount = Counts::Sound(count); }
 
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
     Asset<Item> item;

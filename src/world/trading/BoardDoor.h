@@ -34,6 +34,8 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override { UpdateOpen(open); }
+    /// An open door has been paid. Its saver keeps `open` before the count, so that a count read below 1 takes this.
+    int FewestTrades() const override { return open ? 1 : 0; }
 
 private:
     bool open = false;

@@ -1,5 +1,6 @@
 #include "world/trading/BoardTrader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -63,7 +64,8 @@ void BoardTrader::OnCreated()
 
 void BoardTrader::SetTradeCount(int count)
 {
-    tradeCount = count;
+    const int most = std::max(tradeMultiplicity, 0);
+    tradeCount = std::clamp(count, std::min(FewestTrades(), most), most);
     if (sellRoot) {
         sellRoot->object().SetActive(IsTradeMutiplicable());
     }

@@ -51,7 +51,8 @@ public:
     bool IsTradeMutiplicable() const { return tradeCount < tradeMultiplicity; }
     bool WillTradeBeMutiplicable() const { return IsTradeMutiplicable() && tradeCount + 1 < tradeMultiplicity; }
     int TradeCount() const { return tradeCount; }
-    /// Also shows the goods exactly when a trade remains.
+    /// Brings the count within `FewestTrades` and the trades possible, as a saved one may lie outside them, and shows
+    /// the goods exactly when a trade remains.
     void SetTradeCount(int count);
     int TradeFailureCount() const { return tradeFailureCount; }
     bool Trading() const { return trading; }
@@ -70,6 +71,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The fewest trades that the trader's state allows.
+    virtual int FewestTrades() const { return 0; }
 
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
     std::vector<TradeOutput> sells;

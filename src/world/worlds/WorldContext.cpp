@@ -15,8 +15,8 @@ void WorldContext::Describe(TypeBuilder<WorldContext>& type)
         .Inject(&WorldContext::smartTimerMgr)
         .Field("world", &WorldContext::world)
         .Field("chunk", &WorldContext::chunk)
-        .Field("openCount", &WorldContext::openCount)
-        .Field("finishedCount", &WorldContext::finishedCount)
+        .Field("openCount", &WorldContext::OpenCount, &WorldContext::SetOpenCount)
+        .Field("finishedCount", &WorldContext::FinishedCount, &WorldContext::SetFinishedCount)
         .Field("elapsedTime", &WorldContext::elapsedTime);
 }
 
@@ -25,7 +25,7 @@ void WorldContext::OnCreated()
     timer.emplace(fmt::format("{}_{}", world ? world->name : "", chunk), elapsedTime);
     smartTimerMgr->Register(*timer);
     timer->Start();
-    ++openCount;
+    openCount = Counts::OneMore(openCount);
 }
 
 void WorldContext::OnEnabled()

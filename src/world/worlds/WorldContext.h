@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/numbers/Counts.h"
 #include "core/timers/SmartTimer.h"
 #include "engine/injection/Container.h"
 
@@ -27,8 +28,9 @@ public:
     /// Null until the context has been created.
     const SmartTimer* Timer() const { return timer ? &*timer : nullptr; }
     void StopTimer() { timer.value().Stop(); }
+    int OpenCount() const { return openCount; }
     int FinishedCount() const { return finishedCount; }
-    void FinishWorld() { ++finishedCount; }
+    void FinishWorld() { finishedCount = Counts::OneMore(finishedCount); }
 
 private:
     void OnCreated() override;
@@ -37,6 +39,8 @@ private:
     void OnDisabled() override;
 
     void NoteElapsedTime();
+    void SetOpenCount(int count) { openCount = Counts::Sound(count); }
+    void SetFinishedCount(int count) { finishedCount = Counts::Sound(count); }
 
     Handle<WorldSystem> worldManager;
     Handle<SmartTimerMgr> smartTimerMgr;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/scenes/Scenes.h"
 #include "shell/scenes/SceneSystem.h"
 #include "world/worlds/WorldContext.h"
 
@@ -18,6 +19,22 @@ bool CheckChunk(const World& world, int index, std::string_view role)
     Log::Exception(
         Error(fmt::format("{0}.Chunks.Count: {1} <= {0}ChunkIndex: {2}", role, world.Chunks().size(), index)));
     return false;
+}
+
+/// Designer data: a chunk without its scene would be found only once a child walked into it, and then the hero would
+/// stand on the way there with nothing loading.
+void RequireScenes(const std::vector<Asset<World>>& worlds)
+{
+    const std::vector<std::string> scenes = GetScenes().Names();
+    for (const Asset<World>& world : worlds) {
+        for (std::size_t index = 0; index < world->Chunks().size(); ++index) {
+            const std::string& scene = world->Chunks()[index].scene;
+            if (std::ranges::find(scenes, scene) == scenes.end()) {
+                throw ContentError(fmt::format("The chunk {} of the world {} is the scene '{}', which does not exist",
+                                               index, world->name, scene));
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -45,6 +62,7 @@ void WorldSystem::Describe(TypeBuilder<WorldSystem>& type)
 
 void WorldSystem::OnCreated()
 {
+    RequireScenes(worlds);
     settings->TakeChoice();  // A choice serves only this start, when no loaded save has taken it already.
     if (!settings->autoLoad) {
         return;

@@ -4,6 +4,7 @@
 #include "board/pieces/BoardPiecePlayer.h"
 #include "board/pieces/BoardPieceSwitcher.h"
 #include "engine/content/Resources.h"
+#include "engine/content/Yaml.h"
 #include "support/BoardTest.h"
 
 namespace VEXO::Castellune {
@@ -134,6 +135,12 @@ TEST_F(SavedPieces, APositionOffEveryBoardSendsThePieceHome)
         TakeError("Saved validated position was incorrect: Player h0,0, current world: Test "
                   "validatedPosition: (9.5, 9.5, 0.0)"));
     EXPECT_EQ(hero.transform().Position(), CentreOf(0, 0));
+
+    DecodeMembers(ParseYaml("originalPosition: { x: 9, y: 9, z: 0 }", "damaged"), InstanceOf(hero));
+    hero.OnAfterLoad();
+    EXPECT_TRUE(TakeError("Saved validated position was incorrect: Player"));
+    EXPECT_EQ(hero.transform().Position(), CentreOf(0, 0)) << "where the map placed it, when the save has no better";
+    EXPECT_EQ(world.GetPiece(0, 0, false), hero.GetBoardPiece());
 
     enemy.SetValidatedPosition(CentreOf(9, 9));
     enemy.OnAfterLoad();

@@ -106,6 +106,22 @@ TEST_F(Profiles, NeverReuseASlotId)
     EXPECT_THAT(Storage().GetAllKeys(), testing::Not(testing::Contains(HasSubstr("score"))));
 }
 
+TEST_F(Profiles, NeverGiveTwoSlotsOneIdWhateverTheStoredNextId)
+{
+    for (const std::uint32_t next : {0U, 4294967295U}) {
+        Storage().SetString("ProfileManagement",
+                            fmt::format(R"({{"profiles":[{{"name":"Ada","saveSlots":[{{"id":0,"ticksAtCreation":1}},)"
+                                        R"({{"id":4294967295,"ticksAtCreation":1}}],"current":0,"ticksAtCreation":1,)"
+                                        R"("nextIdToUse":{},"maxSaveSlot":4}}],"current":0}})",
+                                        next));
+        Relaunch();
+        Profile& ada = Manager()[0];
+        ada.AddSaveSlot();
+        ada.AddSaveSlot();
+        EXPECT_THAT(ada.ToString(), StartsWith("Profile: Ada [0] 4294967295 1 2 - ")) << next;
+    }
+}
+
 TEST_F(Profiles, RefuseMisuseAndChangeNothing)
 {
     ProfileManager& manager = Manager();
@@ -148,6 +164,35 @@ TEST_F(Profiles, ADamagedListIsKeptAndTheGameGoesOn)
         Manager().CreateProfile("Ben");
         EXPECT_EQ(Storage().GetString("ProfileManagement.damaged", "missing"), damaged);
         EXPECT_TRUE(TakeError("ProfileManagement is damaged"));
+    }
+}
+
+TEST_F(Profiles, AChildWhoseEntryCannotBeReadCostsNoOtherChildTheirPlace)
+{
+    const auto entry = [](const char* name, int ticks, const char* assistMode) {
+        return fmt::format(R"({{"name":"{0}","saveSlots":[{{"id":0,"ticksAtCreation":{1}}}],"current":0,)"
+                           R"("ticksAtCreation":{1},"nextIdToUse":1,"maxSaveSlot":1,"assistMode":{2}}})",
+                           name, ticks, assistMode);
+    };
+    const struct {
+        int current;
+        const char* selected;
+    } cases[] = {{3, "Cleo"}, {0, ""}};
+    for (const auto& c : cases) {
+        const std::string damaged =
+            fmt::format(R"({{"profiles":[{},{},null,{},{}],"current":{}}})", entry("Ada", 1, R"("yes")"),
+                        entry("Ben", 2, "false"), entry("Cleo", 3, "true"), entry("Dan", 2, "false"), c.current);
+        Storage().DeleteKey("ProfileManagement.damaged");
+        Storage().SetString("ProfileManagement", damaged);
+        Relaunch();
+
+        EXPECT_TRUE(TakeError("ProfileManagement is damaged"));
+        EXPECT_EQ(Storage().GetString("ProfileManagement.damaged", "missing"), damaged);
+        EXPECT_EQ(Manager().ToString(),
+                  c.current == 3 ? "ProfileManager: Ben [Cleo] X X" : "ProfileManager: Ben Cleo X X");
+        EXPECT_TRUE(Manager()[1].AssistMode());
+        const Profile* selected = Manager().SelectedProfile();
+        EXPECT_EQ(selected != nullptr ? selected->Name() : "", c.selected);
     }
 }
 

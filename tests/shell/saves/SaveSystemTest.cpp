@@ -26,8 +26,12 @@ struct Coffer : Component, ISaveCallbackReceiver {
             .Field("label", &Coffer::label)
             .Field("cell", &Coffer::cell)
             .Field("ledger", &Coffer::ledger)
-            .Property("Shine", &Coffer::shine);
+            .Property("Shine", &Coffer::shine)
+            .Field("tally", &Coffer::Tally, &Coffer::SetTally);
     }
+
+    int Tally() const { return tally; }
+    void SetTally(int value) { tally = std::max(value, 0); }
 
     void OnCreated() override { coinsAtCreation = coins; }
     void OnBeforeSave() override
@@ -46,6 +50,7 @@ struct Coffer : Component, ISaveCallbackReceiver {
     Vec2i cell;
     Asset<Ledger> ledger;
     float shine = 1.0F;
+    int tally = 0;
     int coinsAtCreation = -1;
     int saves = 0;
     int loads = 0;
@@ -278,6 +283,23 @@ TEST_F(Saving, AValueThatCannotBeReadIsKeptBesideTheEntryThatReplacesIt)
     EXPECT_FALSE(stored.ContainsSaveEntity("a.damaged4")) << "the same text is kept once";
 }
 
+TEST_F(Saving, ANumberThatItsOwnerBringsWithinRangeIsKeptBesideTheEntry)
+{
+    const std::string entry =
+        R"({"fields":[{"c":"Coffer","f":"tally","d":"-3"},{"c":"Coffer","f":"open","d":"True"}]})";
+    StoreForA(entry);
+    Enter("savedFields: [Coffer.tally, Coffer.open]");
+    EXPECT_EQ(A().tally, 0);
+    EXPECT_TRUE(A().open);
+    EXPECT_TRUE(TakeError("copied to a.damaged"));
+    Leave();
+    EXPECT_EQ(FromJson<Save>(Stored()).GetSaveEntityData("a.damaged"), entry);
+
+    StoreForA(R"({"fields":[{"c":"Coffer","f":"tally","d":"2147483647"}]})");
+    Enter("savedFields: [Coffer.tally]");
+    EXPECT_EQ(A().tally, 2147483647) << "a number that its owner takes is sound";
+}
+
 TEST_F(Saving, ASaverWithAnUnreadableEntryStillJoinsAndTheEntryIsKept)
 {
     StoreForA("{broken");
@@ -302,6 +324,19 @@ TEST_F(Saving, ADamagedRecordIsKeptAndTheGameGoesOn)
         EXPECT_THAT(Stored(), HasSubstr("coins"));
         EXPECT_EQ(Resolve<IDataStorage>().GetString(SaveKey() + ".damaged"), damaged);
     }
+}
+
+TEST_F(Saving, AnEntryThatIsNoTextCostsOnlyItsOwnSaver)
+{
+    const std::string damaged = R"({"saveEntities":["b",{"fields":[]},"a","{\"fields\":[{\"c\":\"Coffer\",)"
+                                R"(\"f\":\"coins\",\"d\":\"7\"}]}"]})";
+    Resolve<IDataStorage>().SetString(SaveKey(), damaged);
+    Enter();
+    EXPECT_TRUE(TakeError("copied to b.damaged"));
+    EXPECT_EQ(A().coins, 7);
+    EXPECT_EQ(B().coins, 0);
+    Leave();
+    EXPECT_EQ(FromJson<Save>(Stored()).GetSaveEntityData("b.damaged"), R"({"fields":[]})");
 }
 
 TEST_F(Saving, OnlyTheRegisteredSaverOwnsAnEntry)

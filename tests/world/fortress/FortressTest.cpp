@@ -1,6 +1,8 @@
 #include "presentation/skins/CharacterSkinners.h"
 #include "rules/opponent/HuntSubRules.h"
 #include "services/account/AccountManager.h"
+#include "shell/saves/SaveSystem.h"
+#include "shell/saves/Saver.h"
 #include "support/BattleTest.h"
 #include "support/TestServer.h"
 #include "world/fortress/Fortress.h"
@@ -128,6 +130,26 @@ TEST_F(FortressBattle, AWinSavedWithoutItsCountStillCountsOnce)
     Crash();
     Reopen();
     EXPECT_EQ(RandomMoves(), 3);
+}
+
+TEST_F(FortressBattle, ASavedWinCountOutOfRangeCountsOnSoundly)
+{
+    const struct {
+        const char* saved;
+        int wins;
+        int randomMoves;
+    } cases[] = {{"-3", 1, 3}, {"2147483647", 2147483647, 0}};
+    Fortress& court = *GetScenes().FindFirst<Fortress>();
+    SaveSystem& saves = *GetScenes().FindFirst<SaveSystem>();
+    for (const auto& c : cases) {
+        saves.Record().SetSaveEntityData(
+            "court", fmt::format(R"({{"fields":[{{"c":"Fortress","f":"wonCount","d":"{}"}}]}})", c.saved));
+        saves.LoadEntity(*court.GetComponent<Saver>());
+        Win();
+        EXPECT_EQ(court.WonCount(), c.wins) << c.saved;
+        EXPECT_EQ(RandomMoves(), c.randomMoves) << c.saved;
+    }
+    EXPECT_TRUE(TakeError("copied to court.damaged"));
 }
 
 TEST_F(FortressBattle, ALaterWinByACrownCountsThroughACrashAsTheCrownFlies)

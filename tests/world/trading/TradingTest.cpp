@@ -2,8 +2,11 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Yaml.h"
 #include "engine/objects/Instantiate.h"
+#include "engine/storage/Preferences.h"
 #include "guidance/beacons/BoardTraderBeaconGroupGoal.h"
 #include "presentation/animators/ChessPieceAnimator.h"
+#include "shell/profiles/ProfileManager.h"
+#include "shell/saves/Save.h"
 #include "support/ItemTest.h"
 #include "ui/tray/ChessPieceView.h"
 #include "world/trading/BoardJail.h"
@@ -149,6 +152,41 @@ TEST_F(TradingTest, EachTradeAtAJailGivesOnePieceAndASpentJailLeavesTheBoard)
     CrashAndPlayAgain();
     EXPECT_FALSE(board->ContainsPiece(&PieceNamed("Trader")));
     EXPECT_FALSE(Trader<BoardJail>().Prisonner()->object().IsActiveSelf());
+}
+
+TEST_F(TradingTest, ASavedTradeCountOutOfRangeNeverLetsTheChildPayAgain)
+{
+    const struct {
+        const char* trader;
+        const char* fields;
+        int count;
+        int left;  // Of 5 coins and a key.
+    } cases[] = {
+        {"trading/CoinDoor", R"({"c":"BoardDoor","f":"TradeCount","d":"-2"})", 0, 3},
+        {"trading/CoinDoor", R"({"c":"BoardDoor","f":"open","d":"True"},{"c":"BoardDoor","f":"TradeCount","d":"-2"})",
+         1, 6},
+        {"trading/CoinDoor",
+         R"({"c":"BoardDoor","f":"open","d":"True"},{"c":"BoardDoor","f":"TradeCount","d":"2147483647"})", 1, 6},
+        {"trading/jails/Rook", R"({"c":"BoardJail","f":"open","d":"True"},{"c":"BoardJail","f":"TradeCount","d":"-1"})",
+         1, 6},
+        {"trading/CrabShop", R"({"c":"BoardShop","f":"TradeCount","d":"-5"})", 0, 1},
+    };
+    for (const auto& c : cases) {
+        PlayWith(c.trader);
+        Save save;
+        save.SetSaveEntityData("Trader", fmt::format(R"({{"fields":[{}]}})", c.fields));
+        GetScenes().Persistent().GetContainer().Resolve<ProfileManager>().CurrentProfile()->Store("save", save);
+        GetPreferences().Save();
+        CrashAndPlayAgain();
+        EXPECT_TRUE(TakeError("copied to Trader.damaged")) << c.fields;
+        EXPECT_EQ(Trader().TradeCount(), c.count) << c.fields;
+        Give("Coin", 5);
+        Give("Key", 1);
+        StepOnSpot();
+        StepOff();
+        EXPECT_EQ(Held("Coin") + Held("Key"), c.left) << c.fields << ": one trade, and only if unpaid";
+        Crash();
+    }
 }
 
 TEST_F(TradingTest, LostPiecesComeBackForTheMinimumAndForEachOpenJail)

@@ -3,6 +3,7 @@
 #include "board/interactors/BoardPieceInteractor.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/profiles/ProfileManager.h"
+#include "shell/saves/Save.h"
 #include "shell/scenes/SceneSystem.h"
 #include "support/ShellTest.h"
 #include "world/worlds/WorldContext.h"
@@ -149,6 +150,48 @@ TEST_F(Worlds, CountTheTimeInAChunkOverItsVisits)
     EXPECT_EQ(Context().Timer()->TimerID(), "Beach_0");
     EXPECT_NEAR(Context().Timer()->GetElapsedTime(), 12.0F, 2.0F);
     EXPECT_EQ(Context().FinishedCount(), 1);
+}
+
+TEST_F(Worlds, CountOnFromASavedCountThatIsOutOfRange)
+{
+    const struct {
+        const char* saved;
+        int opened;
+        int finished;
+        bool damaged;
+    } cases[] = {
+        {"2147483647", 2147483647, 2147483647, false},
+        {"-4", 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        Save save;
+        save.SetSaveEntityData("Beach0", fmt::format(R"({{"fields":[{{"c":"WorldContext","f":"openCount","d":"{0}"}},)"
+                                                     R"({{"c":"WorldContext","f":"finishedCount","d":"{0}"}}]}})",
+                                                     c.saved));
+        Resolve<ProfileManager>().CurrentProfile()->Store("save", save);
+        PressPlay();
+        Context().FinishWorld();
+        EXPECT_EQ(Context().OpenCount(), c.opened) << c.saved;
+        EXPECT_EQ(Context().FinishedCount(), c.finished) << c.saved;
+        EXPECT_EQ(TakeError("copied to Beach0.damaged"), c.damaged) << c.saved;
+        GetScenes().Unload(*GetScenes().Find("WorldSystem"));
+        RunFrames();
+    }
+}
+
+TEST_F(Worlds, RefuseAWorldWhoseChunkHasNoSceneBeforeAnyChunkLoads)
+{
+    WriteContent("worlds.yaml", R"(
+assets:
+  Beach: { type: World, chunks: [{ scene: Beach0 }, { scene: Beach9 }] }
+  Forest: { type: World, chunks: [{ scene: Forest0 }] }
+  Fortress: { type: World, chunks: [] }
+)");
+    Restart();
+    StartServices();
+    PressPlay();
+    EXPECT_TRUE(TakeError("The chunk 1 of the world Beach is the scene 'Beach9', which does not exist"));
+    EXPECT_EQ(Chunks(), "");
 }
 
 TEST_F(Worlds, TimeAVisitAfreshOnceTheExitEndedTheLast)
