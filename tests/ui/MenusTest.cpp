@@ -69,6 +69,19 @@ protected:
     {
         Press(GetEventSystem().FindTapPoint(ObjectAt(path)).value(), finger);
     }
+    /// Every text of the scenes that are loaded, shown or not.
+    static std::vector<const Text*> LoadedTexts()
+    {
+        std::vector<const Text*> texts;
+        for (const Scene* scene : GetScenes().Loaded()) {
+            for (const SceneObject* root : scene->Roots()) {
+                for (const Text* text : root->GetComponentsInChildren<Text>()) {
+                    texts.push_back(text);
+                }
+            }
+        }
+        return texts;
+    }
     /// Runs a step by itself. Its trigger ends up in `handler`.
     Task RunStep(IntroMenu::Flow::IRunnable& step)
     {
@@ -181,16 +194,11 @@ TEST_F(Menus, NeighbouringTextsKeepOneSizeInEveryLanguage)
         locales.SetLocaleUI(*locale);
         RunFrames();
         std::map<std::string, std::vector<const Text*>> neighbours;
-        for (const Scene* scene : GetScenes().Loaded()) {
-            for (const SceneObject* root : scene->Roots()) {
-                for (const Text* text : root->GetComponentsInChildren<Text>()) {
-                    const std::string path = text->object().Path() + "/";
-                    for (std::size_t start = 0, end = 0; (end = path.find('/', start)) != std::string::npos;
-                         start = end + 1) {
-                        const std::string pattern = path.substr(0, start) + "*" + path.substr(end);
-                        neighbours[fmt::format("{}{}", pattern, text->FontSize())].push_back(text);
-                    }
-                }
+        for (const Text* text : LoadedTexts()) {
+            const std::string path = text->object().Path() + "/";
+            for (std::size_t start = 0, end = 0; (end = path.find('/', start)) != std::string::npos; start = end + 1) {
+                const std::string pattern = path.substr(0, start) + "*" + path.substr(end);
+                neighbours[fmt::format("{}{}", pattern, text->FontSize())].push_back(text);
             }
         }
         for (const auto& [pattern, texts] : neighbours) {
@@ -349,14 +357,9 @@ TEST_P(ServiceSetUps, EachTextShowsAtItsOwnSizeInEveryLanguage)
         locales.SetLocaleUI(*locale);
         for (const char* tab : {"AccountTab", "SupportTab"}) {
             Tap(fmt::format("{}{}/Toggle", Tabs, tab));
-            for (const Scene* scene : GetScenes().Loaded()) {
-                for (const SceneObject* root : scene->Roots()) {
-                    for (const Text* text : root->GetComponentsInChildren<Text>()) {
-                        EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F)
-                            << locale->CultureName() << " " << text->object().Path() << ": \"" << text->GetText()
-                            << "\"";
-                    }
-                }
+            for (const Text* text : LoadedTexts()) {
+                EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F)
+                    << locale->CultureName() << " " << text->object().Path() << ": \"" << text->GetText() << "\"";
             }
         }
     }
@@ -422,6 +425,19 @@ TEST_F(ServiceTexts, WithoutTheNewsletterTheTextAndAddressKeepTheirMiddle)
     }
 }
 
+/// What an account panel tells of its saves, in order: "saved" or "kept".
+struct PanelNotices {
+    explicit PanelNotices(AccountModifier& panel)
+    {
+        panel.onSaved.Add(nullptr, [this] { said.emplace_back("saved"); });
+        panel.onKeptLocally.Add(nullptr, [this] { said.emplace_back("kept"); });
+    }
+    PanelNotices(const PanelNotices&) = delete;
+    PanelNotices& operator=(const PanelNotices&) = delete;
+
+    std::vector<std::string> said;
+};
+
 // A failed request is not tried again: only a later save sends the address, so the panel must not say that it went.
 TEST_F(Menus, TheAccountPanelSaysSavedOnlyOfWhatTheBackendTook)
 {
@@ -442,16 +458,13 @@ TEST_F(Menus, TheAccountPanelSaysSavedOnlyOfWhatTheBackendTook)
         server.AnswerWith({c.status, c.reply, {}});
         Resolve<AccountManager>().Initialize(c.backend ? server.Url() : "");
         Show("{ name: Editor, template: ui/account/Editor }");
-        auto& editor = Get<AccountModifier>("Screen/Editor");
-        std::vector<std::string> told;
-        editor.onSaved.Add(nullptr, [&] { told.emplace_back("saved"); });
-        editor.onKeptLocally.Add(nullptr, [&] { told.emplace_back("kept"); });
+        PanelNotices notices(Get<AccountModifier>("Screen/Editor"));
 
         Get<InputField>("Screen/Editor/Fields/Address").SetText("ada@example.com");
         Tap("Screen/Editor/Save");
-        EXPECT_EQ(told.size(), c.backend ? 0U : 1U) << c.why << ": before the reply";
+        EXPECT_EQ(notices.said.size(), c.backend ? 0U : 1U) << c.why << ": before the reply";
         RunUntilWebIsIdle();
-        EXPECT_THAT(told, ElementsAre(c.told)) << c.why;
+        EXPECT_THAT(notices.said, ElementsAre(c.told)) << c.why;
         EXPECT_THAT(Resolve<IDataStorage>().GetString(AccountManager::AccountManagementKey),
                     testing::HasSubstr("ada@example.com"))
             << c.why;
@@ -472,18 +485,15 @@ TEST_F(Menus, TheAccountPanelTellsOnlyOfItsOwnSaves)
     accounts.Initialize(server.Url());
     accounts.SaveAccount();
     Show("{ name: Editor, template: ui/account/Editor }");
-    auto& editor = Get<AccountModifier>("Screen/Editor");
-    std::vector<std::string> told;
-    editor.onSaved.Add(nullptr, [&] { told.emplace_back("saved"); });
-    editor.onKeptLocally.Add(nullptr, [&] { told.emplace_back("kept"); });
+    PanelNotices notices(Get<AccountModifier>("Screen/Editor"));
     Get<InputField>("Screen/Editor/Fields/Address").SetText("ada@example.com");
 
     server.Hold(false);
     RunUntilWebIsIdle();
-    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_THAT(notices.said, testing::IsEmpty());
     Tap("Screen/Editor/Save");
     RunUntilWebIsIdle();
-    EXPECT_THAT(told, ElementsAre("saved"));
+    EXPECT_THAT(notices.said, ElementsAre("saved"));
 }
 
 TEST_F(Menus, TheAccountPanelSlidesInAndWaitsOnEveryVisit)
