@@ -57,11 +57,13 @@ void PlayMove(Session& session, Words cells)
 
 void WinBattle(Session& session, Words arguments)
 {
-    const int mostMoves = arguments.empty() ? DefaultMostMoves : RoundToInt(ToNumber(arguments[0]));
-    const bool pause = arguments.size() > 1;
-    if (pause && arguments[1] != "pause") {
-        throw Failure(fmt::format("'{}' is not 'pause'", arguments[1]));
+    // Either word may be left out, so `pause` may come alone.
+    const bool pause = !arguments.empty() && arguments.back() == "pause";
+    const Words counts = pause ? arguments.first(arguments.size() - 1) : arguments;
+    if (counts.size() > 1) {
+        throw Failure(fmt::format("'{}' is not 'pause'", counts[1]));
     }
+    const int mostMoves = counts.empty() ? DefaultMostMoves : RoundToInt(ToNumber(counts[0]));
     const Handle<BattleRulerBase> battle = WaitForBattle(session);
     const Object listener;
     std::optional<bool> won;
