@@ -8,6 +8,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/scenes/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "rules/battle/BattleRulerBase.h"
 #include "rules/leader/LeaderModeRules.h"
 #include "shell/scenes/SceneSystem.h"
 #include "world/transitions/BoardTransitionFadeSystem.h"
@@ -29,12 +30,19 @@ T& Require(const char* what)
     return *found;
 }
 
+template <class Rules>
+const Rules* FindRules(BoardController& controller)
+{
+    return controller.RulersRoot() != nullptr ? controller.RulersRoot()->GetComponentInChildren<Rules>() : nullptr;
+}
+
 bool IsBusy(BoardController& controller)
 {
-    const auto* overworld = controller.RulersRoot() != nullptr
-                                ? controller.RulersRoot()->GetComponentInChildren<LeaderModeRules>()
-                                : nullptr;
+    const auto* overworld = FindRules<LeaderModeRules>(controller);
+    // A won battle stays under way through the pause that shows its winning move, and the overworld takes no tap then.
+    const auto* battle = FindRules<BattleRulerBase>(controller);
     return controller.CurrentState() == BoardController::State::SettingUp || controller.IsSettingDown() ||
+           (battle != nullptr && battle->IsUnderWay()) ||
            (controller.CurrentState() == BoardController::State::Playing && overworld != nullptr &&
             (!overworld->m_PlayerTurn || !controller.Moves().empty()));
 }

@@ -34,7 +34,7 @@ float ToNumber(const std::string& word);
 Vec2 WaitForTapPoint(Session& session, const std::string& path);
 /// Waits until a finger can reach the cell, then taps it.
 void TapCell(Session& session, Vec3i cell);
-/// Whether no scene loads, no board is being set up or down and the hero has ended its move.
+/// Whether no scene loads, no battle is under way, no board is being set up or down and the hero has ended its move.
 bool IsAtRest();
 /// Waits until the game is at rest.
 void Settle(Session& session);
