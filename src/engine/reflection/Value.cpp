@@ -66,7 +66,12 @@ bool Value::AsBool() const
         }
         return word == "true";
     }
-    return AsNumber() != 0.0;
+    // Any other number is damage, not a flag that is on.
+    const double number = AsNumber();
+    if (number != 0.0 && number != 1.0) {
+        ThrowExpected("true or false", *this);
+    }
+    return number != 0.0;
 }
 
 std::int64_t Value::AsInteger() const
