@@ -124,7 +124,11 @@ std::shared_ptr<RawProfile> ProfileManager::ReadStoredChild(const Value& entry,
     if (raw->saveSlots.empty()) {
         mended.push_back(fmt::format("{} had no slot", raw->name));
     }
-    raw->maxSaveSlot = std::max({raw->maxSaveSlot, static_cast<std::uint32_t>(raw->saveSlots.size()), 1U});
+    // Fewer places than slots would leave a slot that no index reaches.
+    if (const auto least = std::max(static_cast<std::uint32_t>(raw->saveSlots.size()), 1U); raw->maxSaveSlot < least) {
+        mended.push_back(fmt::format("{} had {} places for slots", raw->name, raw->maxSaveSlot));
+        raw->maxSaveSlot = least;
+    }
     return raw;
 }
 

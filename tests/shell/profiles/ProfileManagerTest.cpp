@@ -206,11 +206,13 @@ TEST_F(Profiles, AChildWhoseSlotsAreLostTakesBackItsStoredGameAndANewSlotTakesOv
     StoreUnlisted(Profile::InternalKeyCurrentProfilePart(ben.TicksAtCreation()) + "1.save", "an older game");
     Value list = ParseJson(Storage().GetString("ProfileManagement"));
     list["profiles"].If<Value::List>()->at(0)["saveSlots"] = Value::List();
+    list["profiles"].If<Value::List>()->at(0)["maxSaveSlot"] = 0;
     list["profiles"].If<Value::List>()->at(1)["nextIdToUse"] = "damaged";
     const std::string damaged = WriteJson(list);
     Storage().SetString("ProfileManagement", damaged);
     Relaunch();
 
+    EXPECT_EQ(CountLogged("Ada had no slot; Ada had 0 places for slots"), 1);
     EXPECT_TRUE(TakeError("Ada had no slot"));
     EXPECT_EQ(Storage().GetString("ProfileManagement.damaged"), damaged);
     EXPECT_EQ(Manager()[0].Read<std::string>("save"), "Ada's game");
