@@ -211,9 +211,12 @@ TEST_F(LocalizationTest, EachChildKeepsALanguage)
     LoadScene("objects: [{ name: Late, components: { LocaleChoiceSaver: {} } }]");
     EXPECT_EQ(Language(), "fi-FI");
 
+    // A language that the game does not have is replaced, and the list that named it is kept beside it.
     Resolve<ProfileManager>().ChangeProfile("Unknown");
     EXPECT_EQ(Language(), "fi-FI");
     EXPECT_EQ(Resolve<ProfileManager>().SelectedProfile()->Language(), "fi-FI");
+    EXPECT_TRUE(TakeError("Unknown has the language 'xx-XX', which the game does not have"));
+    EXPECT_THAT(Resolve<IDataStorage>().GetString("ProfileManagement.damaged"), testing::HasSubstr(R"("xx-XX")"));
 }
 
 TEST_F(LocalizationTest, TheMenuOffersEachLanguageOnce)

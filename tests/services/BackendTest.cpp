@@ -253,16 +253,29 @@ TEST_F(AccountSync, KeepsARefusalOnTheAccountThatWasPosted)
 
 TEST_F(AccountSync, SetsAnUnreadableAccountAsideAndMakesANewOne)
 {
-    for (const std::string damaged : {R"({"uuid": "cut)", "null", R"({"uuid": "u", "newsletter": []})",
-                                      R"({"uuid": ""})", R"({"uuid": null})", R"({"uuid": " "})"}) {
-        auto& storage = Resolve<IDataStorage>();
+    const struct {
+        std::string damaged;
+        const char* email;
+    } cases[] = {
+        {R"({"uuid": "cut)", ""},
+        {"null", ""},
+        {"[7]", ""},
+        {R"({"uuid": "", "email": "a@b.c"})", "a@b.c"},
+        {R"({"uuid": null, "email": "a@b.c"})", "a@b.c"},
+        {R"({"uuid": " ", "email": "a@b.c", "registered": true})", "a@b.c"},
+        {R"({"uuid": {}, "email": "a@b.c", "registered": true})", "a@b.c"},
+    };
+    auto& storage = Resolve<IDataStorage>();
+    for (const auto& c : cases) {
         storage.DeleteKey("Account.damaged");
-        storage.SetString("Account", damaged);
+        storage.SetString("Account", c.damaged);
         Manager().LoadAccount();
-        EXPECT_TRUE(TakeError("Account is damaged"));
-        EXPECT_EQ(storage.GetString("Account.damaged"), damaged);
+        EXPECT_TRUE(TakeError("Account is damaged")) << c.damaged;
+        EXPECT_EQ(storage.GetString("Account.damaged"), c.damaged);
         EXPECT_EQ(FromJson<Account>(Stored()).UUID(), Current().UUID());
-        EXPECT_EQ(Current().UUID().size(), 36U) << damaged << ": a new identifier, not an empty one";
+        EXPECT_EQ(Current().UUID().size(), 36U) << c.damaged << ": a new identifier, not an empty one";
+        EXPECT_EQ(Current().Email().value_or(""), c.email) << c.damaged << ": the parent's address stays";
+        EXPECT_FALSE(Current().Registered()) << c.damaged << ": a new identifier is registered anew";
     }
 }
 

@@ -36,9 +36,13 @@ void LocaleChoiceSaver::UpdateCurrentLocaleFromProfile(Profile* profile)
     }
     if (const ILocale* stored = localeManager->GetLocale(profile->Language())) {
         localeManager->SetLocaleUI(*stored);
-    } else {
-        profile->SetLanguage(localeManager->LocaleUI()->CultureName());
+        return;
     }
+    if (!profile->Language().empty()) {
+        profileManager->SetStoredListAside(FormatError(fmt::format(
+            "{} has the language '{}', which the game does not have", profile->Name(), profile->Language())));
+    }
+    profile->SetLanguage(localeManager->LocaleUI()->CultureName());
 }
 
 void LocaleChoiceSaver::OnLocaleSet(const ILocale&, const ILocale& localeUI)

@@ -1,6 +1,7 @@
 #include "services/account/AccountManager.h"
 
 #include "engine/base/Text.h"
+#include "engine/reflection/SalvagingReader.h"
 #include "localization/locales/LocaleManager.h"
 #include "services/account/AccountActions.h"
 
@@ -22,17 +23,36 @@ Account& AccountManager::CurrentAccount() const
     return *account;
 }
 
+// Each member is read on its own, so that one that cannot be read costs the parent nothing else.
 void AccountManager::LoadAccount()
 {
     if (dataStorage->HasKey(AccountManagementKey)) {
         try {
             const auto stored = serializer->Deserialize<Value>(dataStorage->GetString(AccountManagementKey));
-            auto read = stored.Find("uuid") != nullptr ? DecodeAs<std::shared_ptr<Account>>(stored) : nullptr;
-            // An empty one would be posted, and shown to a parent, as this computer's account.
-            if (!read || Trim(read->UUID()).empty()) {
-                throw FormatError("The account has no identifier");
+            const SalvagingReader reader;
+            auto read = DecodeAs<std::shared_ptr<Account>>(stored, reader);
+            if (!read) {
+                throw FormatError("The account is empty");
+            }
+            std::string damage = reader.Summary();
+            // An empty identifier would be posted, and shown to a parent, as this computer's account. A new one keeps
+            // the parent's address and choices, and is registered anew.
+            const bool renewed =
+                stored.Find("uuid") == nullptr || reader.WasSetAside("uuid") || Trim(read->UUID()).empty();
+            if (renewed) {
+                read = std::make_shared<Account>(NewUuid(), read->Email(), read->Newsletter());
+                damage += damage.empty() ? "it has no identifier" : "; it has no identifier";
+            }
+            if (!damage.empty()) {
+                SetDamagedEntryAside(*dataStorage, AccountManagementKey, FormatError(damage));
             }
             account = std::move(read);
+            // So that the next start reads what this one mended, and a new identifier is registered.
+            if (renewed) {
+                SaveAccount();
+            } else if (!damage.empty()) {
+                SaveAccountLocally();
+            }
             return;
         } catch (const FormatError& error) {
             SetDamagedEntryAside(*dataStorage, AccountManagementKey, error);

@@ -1,5 +1,7 @@
 #include "shell/profiles/Profile.h"
 
+#include "engine/base/Text.h"
+
 namespace VEXO {
 
 Profile::Profile(Handle<IDataStorage> dataStorage, Handle<ISerializor<std::string>> serializer,
@@ -7,8 +9,40 @@ Profile::Profile(Handle<IDataStorage> dataStorage, Handle<ISerializor<std::strin
     : rawData(std::move(rawData)), dataStorage(std::move(dataStorage)), serializer(std::move(serializer))
 {
     if (SaveSlotCount() == 0) {
+        TakeBackStoredSlots();
+    }
+    if (SaveSlotCount() == 0) {
         AddSaveSlot();
+    }
+    // A child with no slot selected could store nothing, and would play no game.
+    if (!CurrentSlot()) {
         ChangeSaveSlot(0);
+    }
+}
+
+std::vector<std::uint32_t> Profile::StoredSlotIds() const
+{
+    const std::string prefix = InternalKeyCurrentProfilePart(rawData->ticksAtCreation);
+    std::vector<std::uint32_t> ids;
+    for (const std::string& key : dataStorage->GetStoredKeys()) {
+        const auto id = key.starts_with(prefix) ? ParseInteger(Split(key.substr(prefix.size()), '.')[0]) : std::nullopt;
+        if (id && std::in_range<std::uint32_t>(*id) && std::ranges::find(ids, *id) == ids.end()) {
+            ids.push_back(static_cast<std::uint32_t>(*id));
+        }
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+// The list of slots was lost, but the slots' records were not: they are the child's game.
+void Profile::TakeBackStoredSlots()
+{
+    for (const std::uint32_t id : StoredSlotIds()) {
+        if (SaveSlotCount() < MaxSaveSlot()) {
+            rawData->saveSlots.push_back({id, DateTime::Now().ticks});
+            rawData->nextIdToUse = std::max(rawData->nextIdToUse, id + 1);
+            Log::Warning(fmt::format("The stored records of slot {} were taken back into {}", id, ToString()));
+        }
     }
 }
 
@@ -64,9 +98,10 @@ void Profile::AddSaveSlot()
                                ToString());
     }
     // A stored next identifier may be damaged, or have come round past the largest: a slot that shared another's
-    // identifier would share its records.
+    // identifier would share its records, and one that took a removed slot's would bring back what is left of them.
+    const std::vector<std::uint32_t> stored = StoredSlotIds();
     std::uint32_t id = rawData->nextIdToUse;
-    while (HaveSaveID(id)) {
+    while (HaveSaveID(id) || std::ranges::binary_search(stored, id)) {
         ++id;
     }
     rawData->nextIdToUse = id + 1;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/serialization/ISerializor.h"
 #include "shell/profiles/DateTime.h"
@@ -32,7 +33,8 @@ private:
 /// Every broken contract throws `ProfileException`. The templates need "engine/reflection/TypeBuilder.h".
 class Profile final : public Object {
 public:
-    /// A record without slots is given one, which is selected.
+    /// A record without slots takes back those of its stored records, or is given one. If none is selected, the first
+    /// is.
     Profile(Handle<IDataStorage> dataStorage, Handle<ISerializor<std::string>> serializer,
             std::shared_ptr<RawProfile> rawData);
 
@@ -115,6 +117,9 @@ public:
     Event<> OnSaveRequested;
 
 private:
+    /// The identifiers of the slots of which records are stored, in order, whether the record lists them or not.
+    std::vector<std::uint32_t> StoredSlotIds() const;
+    void TakeBackStoredSlots();
     void ChangeSaveSlotInternal(std::uint32_t saveSlotIndex);
     void CleanSaveSlot(std::uint32_t saveSlotIndex);
     std::string ConstructInternalKey(const std::string& key) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/reflection/SalvagingReader.h"
 #include "engine/reflection/TypeBuilder.h"
 
 namespace VEXO {
@@ -50,30 +51,27 @@ void ProfileManager::LoadProfiles(std::uint32_t maxProfile)
     }
 }
 
+// Each child's entry, and each member of the list and of a child, is read on its own, so that one that cannot be read
+// costs nothing else. Whatever was left out, the list as it was stored is kept beside it.
 RawProfiles ProfileManager::ReadStoredList()
 {
     if (!dataStorage->HasKey(ProfileManagementKey)) {
         return {};
     }
     try {
-        // Each child's entry is read on its own, so that one that cannot be read costs no other child its place.
         Value stored = serializer->Deserialize<Value>(dataStorage->GetString(ProfileManagementKey));
         const Value entries = std::exchange(stored["profiles"], {});
-        auto list = DecodeAs<RawProfiles>(stored);
-        const std::uint32_t current = std::exchange(list.current, NoIndex);
+        const SalvagingReader reader;
+        auto list = DecodeAs<RawProfiles>(stored, reader);
         std::vector<std::string> unread;
+        std::vector<std::string> mended;
+        if (!reader.SetAsideMembers().empty()) {
+            mended.push_back("of the list, " + reader.Summary());
+        }
+        const std::uint32_t current = std::exchange(list.current, NoIndex);
         for (const Value& entry : entries.AsList()) {
             try {
-                auto raw = DecodeAs<std::shared_ptr<RawProfile>>(entry);
-                if (!raw || raw->maxSaveSlot == 0) {
-                    throw FormatError("A profile is empty");
-                }
-                // Two children with one creation time would share their records, and erasing one would erase both.
-                if (std::ranges::any_of(list.profiles, [&](const auto& other) {
-                        return other->ticksAtCreation == raw->ticksAtCreation;
-                    })) {
-                    throw FormatError(fmt::format("{} was created at the same time as another child", raw->name));
-                }
+                auto raw = ReadStoredChild(entry, list.profiles, mended);
                 if (list.profiles.size() + unread.size() == current) {
                     list.current = static_cast<std::uint32_t>(list.profiles.size());
                 }
@@ -82,16 +80,56 @@ RawProfiles ProfileManager::ReadStoredList()
                 unread.emplace_back(error.what());
             }
         }
+        // A selected child that cannot be read leaves none selected, but one that cannot be told plays the first.
+        if (reader.WasSetAside("current") && !list.profiles.empty()) {
+            list.current = 0;
+        }
         if (!unread.empty()) {
+            mended.insert(mended.begin(), fmt::format("{} of its children could not be read: {}", unread.size(),
+                                                      fmt::join(unread, "; ")));
+        }
+        if (!mended.empty()) {
             SetDamagedEntryAside(*dataStorage, ProfileManagementKey,
-                                 FormatError(fmt::format("{} of its children could not be read: {}", unread.size(),
-                                                         fmt::join(unread, "; "))));
+                                 FormatError(fmt::format("{}", fmt::join(mended, "; "))));
         }
         return list;
     } catch (const std::exception& error) {
         SetDamagedEntryAside(*dataStorage, ProfileManagementKey, error);
         return {};
     }
+}
+
+std::shared_ptr<RawProfile> ProfileManager::ReadStoredChild(const Value& entry,
+                                                            const std::vector<std::shared_ptr<RawProfile>>& others,
+                                                            std::vector<std::string>& mended)
+{
+    // Without its creation time, an entry names no child's records, and two such would share theirs.
+    if (entry.Find("ticksAtCreation") == nullptr) {
+        throw FormatError("A child's entry has no creation time, which names its records");
+    }
+    const SalvagingReader reader;
+    auto raw = DecodeAs<std::shared_ptr<RawProfile>>(entry, reader);
+    if (!reader.SetAsideMembers().empty()) {
+        mended.push_back(fmt::format("of {}, {}", raw->name, reader.Summary()));
+    }
+    // Where its records are kept cannot be told: the child keeps its name and choices, and starts a new game.
+    if (reader.WasSetAside("ticksAtCreation")) {
+        raw->ticksAtCreation = UnusedCreationTicks(others);
+    }
+    // Two children with one creation time would share their records, and erasing one would erase both.
+    if (std::ranges::any_of(others,
+                            [&](const auto& other) { return other->ticksAtCreation == raw->ticksAtCreation; })) {
+        throw FormatError(fmt::format("{} was created at the same time as another child", raw->name));
+    }
+    if (raw->saveSlots.empty()) {
+        mended.push_back(fmt::format("{} had no slot", raw->name));
+    }
+    // Fewer places than slots would leave a slot that no index reaches.
+    if (const auto least = std::max(static_cast<std::uint32_t>(raw->saveSlots.size()), 1U); raw->maxSaveSlot < least) {
+        mended.push_back(fmt::format("{} had {} places for slots", raw->name, raw->maxSaveSlot));
+        raw->maxSaveSlot = least;
+    }
+    return raw;
 }
 
 std::unique_ptr<Profile> ProfileManager::MakeProfile(std::shared_ptr<RawProfile> raw)
@@ -104,6 +142,13 @@ std::unique_ptr<Profile> ProfileManager::MakeProfile(std::shared_ptr<RawProfile>
     profile->OnSaveRequested.Add(this, &ProfileManager::Save);
     profile->OnSaveSlotReset.Add(this, [this](Profile& reset, int slot) { OnSaveSlotReset.Raise(reset, slot); });
     return profile;
+}
+
+void ProfileManager::SetStoredListAside(const std::exception& cause)
+{
+    if (dataStorage->HasKey(ProfileManagementKey)) {
+        SetDamagedEntryAside(*dataStorage, ProfileManagementKey, cause);
+    }
 }
 
 void ProfileManager::Save()
@@ -161,7 +206,7 @@ Profile& ProfileManager::CreateProfileAt(const std::string& name, std::uint32_t 
         throw ProfileException("All profile slots are already used.");
     }
     const auto raw = std::make_shared<RawProfile>(
-        RawProfile{.name = name, .ticksAtCreation = UnusedCreationTicks(), .maxSaveSlot = maxSlot});
+        RawProfile{.name = name, .ticksAtCreation = UnusedCreationTicks(rawProfiles.profiles), .maxSaveSlot = maxSlot});
     const std::uint32_t position = std::min(positionIndex, ProfileCount());
     Profile& profile = **profiles.insert(profiles.begin() + position, MakeProfile(raw));
     rawProfiles.profiles.insert(rawProfiles.profiles.begin() + position, raw);
@@ -176,13 +221,12 @@ Profile& ProfileManager::CreateProfileAt(const std::string& name, std::uint32_t 
 // The clock stands still within a frame and may be set back, but two profiles with equal ticks would share their games.
 // The stored records count as well as the list: a damaged list is set aside, and its children's records stay. They are
 // read from the store itself, since the index of keys may be damaged along with the list.
-std::int64_t ProfileManager::UnusedCreationTicks()
+std::int64_t ProfileManager::UnusedCreationTicks(const std::vector<std::shared_ptr<RawProfile>>& listed)
 {
     const std::vector<std::string> storedKeys = dataStorage->GetStoredKeys();
     const auto taken = [&](std::int64_t ticks) {
         const std::string prefix = Profile::InternalKeyCurrentProfilePart(ticks);
-        return IndexWhere(profiles, [ticks](const Profile& other) { return other.TicksAtCreation() == ticks; }) !=
-                   NoIndex ||
+        return std::ranges::any_of(listed, [ticks](const auto& other) { return other->ticksAtCreation == ticks; }) ||
                std::ranges::any_of(storedKeys, [&](const std::string& key) { return key.starts_with(prefix); });
     };
     std::int64_t ticks = std::max(DateTime::Now().ticks, lastCreationTicks + 1);

@@ -48,6 +48,8 @@ public:
     std::uint32_t FindProfileIndex(const std::string& profileName) const;
     std::uint32_t FindProfileIndexBySaveSlotId(std::uint32_t id) const;
     std::string ToString() const { return rawProfiles.ToString(); }
+    /// Keeps the stored list beside itself and logs why, before a value of it that the game cannot use is replaced.
+    void SetStoredListAside(const std::exception& cause);
 
     Event<Profile&> OnProfileCreated;
     Event<Profile&> OnProfileDeleted;
@@ -59,8 +61,13 @@ public:
 
 private:
     RawProfiles ReadStoredList();
+    /// Throws `FormatError` for an entry that holds no child. What had to be set aside or mended is added to `mended`.
+    std::shared_ptr<RawProfile> ReadStoredChild(const Value& entry,
+                                                const std::vector<std::shared_ptr<RawProfile>>& others,
+                                                std::vector<std::string>& mended);
     std::unique_ptr<Profile> MakeProfile(std::shared_ptr<RawProfile> raw);
-    std::int64_t UnusedCreationTicks();
+    /// Creation ticks that neither a child of `listed` nor any stored record has.
+    std::int64_t UnusedCreationTicks(const std::vector<std::shared_ptr<RawProfile>>& listed);
     void Save();
 
     Handle<IDataStorage> dataStorage;

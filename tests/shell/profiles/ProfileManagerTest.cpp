@@ -1,3 +1,4 @@
+#include "engine/reflection/Json.h"
 #include "engine/ui/Text.h"
 #include "shell/profiles/ProfileManagementView.h"
 #include "shell/profiles/ProfileManager.h"
@@ -177,7 +178,7 @@ TEST_F(Profiles, AChildWhoseEntryCannotBeReadCostsNoOtherChildTheirPlace)
     const struct {
         int current;
         const char* selected;
-    } cases[] = {{3, "Cleo"}, {0, ""}};
+    } cases[] = {{3, "Cleo"}, {2, ""}};
     for (const auto& c : cases) {
         const std::string damaged =
             fmt::format(R"({{"profiles":[{},{},null,{},{}],"current":{}}})", entry("Ada", 1, R"("yes")"),
@@ -189,11 +190,35 @@ TEST_F(Profiles, AChildWhoseEntryCannotBeReadCostsNoOtherChildTheirPlace)
         EXPECT_TRUE(TakeError("ProfileManagement is damaged"));
         EXPECT_EQ(Storage().GetString("ProfileManagement.damaged", "missing"), damaged);
         EXPECT_EQ(Manager().ToString(),
-                  c.current == 3 ? "ProfileManager: Ben [Cleo] X X" : "ProfileManager: Ben Cleo X X");
-        EXPECT_TRUE(Manager()[1].AssistMode());
+                  c.current == 3 ? "ProfileManager: Ada Ben [Cleo] X" : "ProfileManager: Ada Ben Cleo X");
+        EXPECT_FALSE(Manager()[0].AssistMode()) << "only the flag that cannot be read is set aside";
+        EXPECT_TRUE(Manager()[2].AssistMode());
         const Profile* selected = Manager().SelectedProfile();
         EXPECT_EQ(selected != nullptr ? selected->Name() : "", c.selected);
     }
+}
+
+TEST_F(Profiles, AChildWhoseSlotsAreLostTakesBackItsStoredGameAndANewSlotTakesOverNone)
+{
+    Manager().CreateProfile("Ada").Store("save", std::string("Ada's game"));
+    const Profile& ben = Manager().CreateProfile("Ben", 2);
+    // What is left of a slot removed when the list was damaged before.
+    StoreUnlisted(Profile::InternalKeyCurrentProfilePart(ben.TicksAtCreation()) + "1.save", "an older game");
+    Value list = ParseJson(Storage().GetString("ProfileManagement"));
+    list["profiles"].If<Value::List>()->at(0)["saveSlots"] = Value::List();
+    list["profiles"].If<Value::List>()->at(0)["maxSaveSlot"] = 0;
+    list["profiles"].If<Value::List>()->at(1)["nextIdToUse"] = "damaged";
+    const std::string damaged = WriteJson(list);
+    Storage().SetString("ProfileManagement", damaged);
+    Relaunch();
+
+    EXPECT_EQ(CountLogged("Ada had no slot; Ada had 0 places for slots"), 1);
+    EXPECT_TRUE(TakeError("Ada had no slot"));
+    EXPECT_EQ(Storage().GetString("ProfileManagement.damaged"), damaged);
+    EXPECT_EQ(Manager()[0].Read<std::string>("save"), "Ada's game");
+    Manager()[1].AddSaveSlot();
+    Manager()[1].ChangeSaveSlot(1);
+    EXPECT_FALSE(Manager()[1].HasKey("save"));
 }
 
 TEST_F(Profiles, ANewChildNeverTakesOverTheRecordsOfAChildWhoseListWasLost)
