@@ -16,6 +16,7 @@
 #include "shell/scenes/SceneSystem.h"
 #include "support/PointerTest.h"
 #include "support/TestServer.h"
+#include "support/TextLines.h"
 #include "ui/account/AccountModifier.h"
 #include "ui/account/EmailRegistrationFlowStateController.h"
 #include "ui/account/ErrorDisplayer.h"
@@ -346,20 +347,25 @@ TEST_P(ServiceSetUps, ShowOnlyWhatIsTrueOfTheServicesThatAreSet)
 }
 
 // A text that had to shrink to fit its box, such as a longer translation of a notice, reads as less important than the
-// others on its page. The notices count too: they wait, unseen, for their turn. So does the first screen of the intro.
-TEST_P(ServiceSetUps, EachTextShowsAtItsOwnSizeInEveryLanguage)
+// others on its page, and a word alone on its last line looks forgotten there. The notices count too: they wait,
+// unseen, for their turn. So do the other menus: the intro's first screen, home and the profiles.
+TEST_P(ServiceSetUps, EachTextShowsAtItsOwnSizeWithNoWordAloneInEveryLanguage)
 {
     SetServices(GetParam().backend, GetParam().report);
     WhatShows();
-    Open("Intro");
+    for (const char* scene : {"Intro", "Home", "Profiles"}) {
+        Open(scene);
+    }
     auto& locales = Resolve<Dorivaridazur::LocaleManager>();
     for (const auto& locale : locales.AvailableLocales()) {
         locales.SetLocaleUI(*locale);
-        for (const char* tab : {"AccountTab", "SupportTab"}) {
+        for (const char* tab : {"LanguageTab", "AccountTab", "SupportTab", "LinksTab"}) {
             Tap(fmt::format("{}{}/Toggle", Tabs, tab));
             for (const Text* text : LoadedTexts()) {
-                EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F)
-                    << locale->CultureName() << " " << text->object().Path() << ": \"" << text->GetText() << "\"";
+                const std::string where =
+                    fmt::format("{} {}: \"{}\"", locale->CultureName(), text->object().Path(), text->GetText());
+                EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F) << where;
+                EXPECT_FALSE(LeavesAWordAlone(*text)) << where;
             }
         }
     }
