@@ -565,16 +565,21 @@ TEST_F(Menus, TheProfileStepMakesNoProfileBeyondTheNextFreeSlot)
     EXPECT_FALSE(step.IsRunning());
 }
 
-TEST_F(Menus, TheProfileStepTakesNoNameOfBlanksAndStoresANameWithoutThem)
+/// Names that draw nothing on a card: blanks, format characters alone, and fillers that a font shows as a box.
+const std::vector<std::string> NamesOfNothing = {" \u00A0 ", "\u2060", "\u200D", "\u00AD", "\u2800", "\u3164 \u2060"};
+
+TEST_F(Menus, TheProfileStepTakesNoNameThatDrawsNothingAndStoresANameWithoutBlanks)
 {
     Show("{ name: Step, template: ui/intro/ProfileStep }");
     const Task step = RunStep(Get<ProfileCreateFlowStateController>("Screen/Step"));
     auto& form = Get<ProfileMenu>("Screen/Step/FirstProfile");
-    form.SetProfileName(" \u00A0 ");
-    Tap("Screen/Step/FirstProfile/Panel/Done");
-    RunSeconds(1.0F);
-    EXPECT_FALSE(form.ErrorMessage().empty());
-    EXPECT_EQ(Profiles().ProfileCount(), 0U);
+    for (const std::string& name : NamesOfNothing) {
+        form.SetProfileName(name);
+        Tap("Screen/Step/FirstProfile/Panel/Done");
+        RunSeconds(1.0F);
+        EXPECT_FALSE(form.ErrorMessage().empty()) << name;
+        EXPECT_EQ(Profiles().ProfileCount(), 0U) << name;
+    }
 
     form.SetProfileName("\u3000Ada Lee ");
     EXPECT_TRUE(form.ErrorMessage().empty());
@@ -727,13 +732,15 @@ TEST_F(ProfileMenus, NothingButAFullHoldTouchesARecordAndThenOnlyTheEditedProfil
     EXPECT_EQ(Profiles().CurrentProfileIndex(), 0U);
 }
 
-TEST_F(ProfileMenus, ANameOfBlanksLeavesNoCardWithoutANameAndNamesAreStoredWithoutBlanks)
+TEST_F(ProfileMenus, ANameThatDrawsNothingLeavesNoCardWithoutANameAndNamesAreStoredWithoutBlanks)
 {
     Click(ObjectAt(Cards).Child(3));
-    Get<InputField>(Form + "Name").SetText(" \u00A0 ");
-    ClickInForm("Done");
-    EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty());
-    EXPECT_EQ(Profiles().ProfileCount(), 3U);
+    for (const std::string& name : NamesOfNothing) {
+        Get<InputField>(Form + "Name").SetText(name);
+        ClickInForm("Done");
+        EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty()) << name;
+        EXPECT_EQ(Profiles().ProfileCount(), 3U) << name;
+    }
 
     Get<InputField>(Form + "Name").SetText(" Dan\u00A0");
     ClickInForm("Done", 2.0F);
@@ -745,14 +752,16 @@ TEST_F(ProfileMenus, ANameOfBlanksLeavesNoCardWithoutANameAndNamesAreStoredWitho
     EXPECT_EQ(Profiles()[0].Name(), "Ann");
     EXPECT_EQ(Card(0).ProfileName(), "Ann");
 
-    // An edited name of blanks is refused too, and closing the form keeps the name it had.
-    Edit(1);
-    Get<InputField>(Form + "Name").SetText("\u3000 ");
-    ClickInForm("Done");
-    EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty());
-    ClickInForm("Close");
-    EXPECT_EQ(Profiles()[1].Name(), "Child1");
-    EXPECT_EQ(Card(1).ProfileName(), "Child1");
+    // Such an edited name is refused too, and closing the form keeps the name it had.
+    for (const std::string& name : NamesOfNothing) {
+        Edit(1);
+        Get<InputField>(Form + "Name").SetText(name);
+        ClickInForm("Done");
+        EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty()) << name;
+        ClickInForm("Close");
+        EXPECT_EQ(Profiles()[1].Name(), "Child1") << name;
+        EXPECT_EQ(Card(1).ProfileName(), "Child1") << name;
+    }
 }
 
 TEST_F(ProfileMenus, AFingerLeftOnTheResetButtonDoesNotEraseTheNextProfile)
