@@ -212,6 +212,18 @@ TEST_F(Menus, NeighbouringTextsKeepOneSizeInEveryLanguage)
     }
 }
 
+// The guide says that the corner shows the game's version: the one that home shows, not a code that no parent reads.
+TEST_F(Menus, TheSupportTabShowsTheVersionThatHomeShows)
+{
+    Open("Home");
+    Open("ParentCorner");
+    PassGate("ParentScreen/Gate");
+    Tap("ParentScreen/Corner/Panel/Tabs/SupportTab/Toggle");
+    const std::string shown = Get<Text>("ParentScreen/Corner/Panel/Tabs/SupportTab/Page/Version/Value").GetText();
+    EXPECT_THAT(shown, testing::MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+ \([0-9]+\))"));
+    EXPECT_EQ(shown, Get<Text>("Screen/Version").GetText());
+}
+
 TEST_F(Menus, ALinkOfTheParentCornerOpensItsShippedPageInTheLanguageShown)
 {
     Open("ParentCorner");
