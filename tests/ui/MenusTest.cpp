@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/platform/Device.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -266,6 +267,7 @@ TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)
         RunSeconds(1.0F);
     }
     RunUntilWebIsIdle();
+    RunSeconds(1.0F);
 
     EXPECT_FALSE(step.IsRunning());
     ASSERT_EQ(server.Requests().size(), 1U);
@@ -273,6 +275,57 @@ TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)
     EXPECT_EQ(server.Requests()[0].form["newsletter"], "true");
     Speak("fr-FR");
     EXPECT_EQ(Get<ErrorDisplayer>(panel + "Fields/Error").ErrorMessage(), "") << "a cleared error stays cleared";
+}
+
+// A request that fails is not tried again: the step says, as the corner does, that the address stays here until a
+// later save, and lets the parent save again or go on. While the backend has not answered, only going on is offered.
+TEST_F(Menus, TheEmailStepSaysSoWhenTheBackendDidNotTakeTheAddress)
+{
+    TestServer server;
+    server.AnswerWith({500, "", {}});
+    Resolve<AccountManager>().Initialize(server.Url());
+    Show("{ name: Step, template: ui/intro/EmailStep }");
+    const Task step = RunStep(Get<EmailRegistrationFlowStateController>("Screen/Step"));
+    const std::string panel = "Screen/Step/Registration/Panel/";
+    const auto kept = [&] { return ObjectAt(panel + "KeptLocally").IsActiveInHierarchy(); };
+    Get<InputField>(panel + "Fields/Address").SetText("ada@example.com");
+
+    server.Hold(true);
+    Tap(panel + "Save");
+    RunSeconds(1.0F);
+    EXPECT_TRUE(step.IsRunning());
+    EXPECT_FALSE(Get<Button>(panel + "Save").Interactable()) << "dimmed while the backend has not answered";
+    server.Hold(false);
+    RunUntilWebIsIdle();
+    RunSeconds(1.0F);
+    TakeError("Response send errors");
+    EXPECT_TRUE(step.IsRunning());
+    EXPECT_TRUE(kept());
+    EXPECT_FALSE(ObjectAt(panel + "Intro").IsActiveInHierarchy());
+    EXPECT_TRUE(Get<Button>(panel + "Save").Interactable());
+    EXPECT_THAT(Resolve<IDataStorage>().GetString(AccountManager::AccountManagementKey),
+                testing::HasSubstr("ada@example.com"));
+
+    server.AnswerWith({200, R"({"data":{}})", {}});
+    Tap(panel + "Save");
+    RunUntilWebIsIdle();
+    RunSeconds(1.0F);
+    EXPECT_FALSE(step.IsRunning());
+    EXPECT_EQ(handler.TriggerRequested(), "Next");
+
+    // Going on while the backend has not answered keeps the address all the same.
+    server.Hold(true);
+    const Task again = RunStep(Get<EmailRegistrationFlowStateController>("Screen/Step"));
+    EXPECT_FALSE(kept()) << "a new visit starts with the introduction";
+    Get<InputField>(panel + "Fields/Address").SetText("ben@example.com");
+    Tap(panel + "Save");
+    Tap(panel + "Skip");
+    RunSeconds(1.0F);
+    EXPECT_FALSE(again.IsRunning());
+    EXPECT_THAT(Resolve<IDataStorage>().GetString(AccountManager::AccountManagementKey),
+                testing::HasSubstr("ben@example.com"));
+    server.Hold(false);
+    RunUntilWebIsIdle();
 }
 
 /// The texts and controls of the e-mail step and the parent corner that hold only in some set-ups of the online
