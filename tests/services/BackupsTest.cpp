@@ -108,7 +108,7 @@ objects:
     components:
       Text: {{}}
       Text#2: {{}}
-      OptionManager: {{ userUuid: ".:Text", buildUuid: ".:Text#2", sendButReport: Send, sending: Sending }}
+      OptionManager: {{ userUuid: ".:Text", version: ".:Text#2", sendButReport: Send, sending: Sending }}
     children:
       - {{ name: Send, components: {{ Button: {{}} }} }}
       - {{ name: Sending }}

@@ -192,7 +192,7 @@ BoardPiece& BattleTest::PieceAt(int x, int y) const
 std::string BattleTest::Bubble()
 {
     const auto* bubble = GetScenes().FindFirst<ChessPieceBubble>();
-    return bubble != nullptr ? bubble->GetComponentInChildren<TextMesh>()->text : "";
+    return bubble != nullptr ? bubble->Title() : "";
 }
 
 int BattleTest::Held(const std::string& itemName)

@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/platform/Device.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -16,6 +17,7 @@
 #include "shell/scenes/SceneSystem.h"
 #include "support/PointerTest.h"
 #include "support/TestServer.h"
+#include "support/TextLines.h"
 #include "ui/account/AccountModifier.h"
 #include "ui/account/EmailRegistrationFlowStateController.h"
 #include "ui/account/ErrorDisplayer.h"
@@ -211,6 +213,18 @@ TEST_F(Menus, NeighbouringTextsKeepOneSizeInEveryLanguage)
     }
 }
 
+// The guide says that the corner shows the game's version: the one that home shows, not a code that no parent reads.
+TEST_F(Menus, TheSupportTabShowsTheVersionThatHomeShows)
+{
+    Open("Home");
+    Open("ParentCorner");
+    PassGate("ParentScreen/Gate");
+    Tap("ParentScreen/Corner/Panel/Tabs/SupportTab/Toggle");
+    const std::string shown = Get<Text>("ParentScreen/Corner/Panel/Tabs/SupportTab/Page/Version/Value").GetText();
+    EXPECT_THAT(shown, testing::MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+ \([0-9]+\))"));
+    EXPECT_EQ(shown, Get<Text>("Screen/Version").GetText());
+}
+
 TEST_F(Menus, ALinkOfTheParentCornerOpensItsShippedPageInTheLanguageShown)
 {
     Open("ParentCorner");
@@ -253,6 +267,7 @@ TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)
         RunSeconds(1.0F);
     }
     RunUntilWebIsIdle();
+    RunSeconds(1.0F);
 
     EXPECT_FALSE(step.IsRunning());
     ASSERT_EQ(server.Requests().size(), 1U);
@@ -260,6 +275,57 @@ TEST_F(Menus, OnlyAnAcceptedAddressReachesTheBackend)
     EXPECT_EQ(server.Requests()[0].form["newsletter"], "true");
     Speak("fr-FR");
     EXPECT_EQ(Get<ErrorDisplayer>(panel + "Fields/Error").ErrorMessage(), "") << "a cleared error stays cleared";
+}
+
+// A request that fails is not tried again: the step says, as the corner does, that the address stays here until a
+// later save, and lets the parent save again or go on. While the backend has not answered, only going on is offered.
+TEST_F(Menus, TheEmailStepSaysSoWhenTheBackendDidNotTakeTheAddress)
+{
+    TestServer server;
+    server.AnswerWith({500, "", {}});
+    Resolve<AccountManager>().Initialize(server.Url());
+    Show("{ name: Step, template: ui/intro/EmailStep }");
+    const Task step = RunStep(Get<EmailRegistrationFlowStateController>("Screen/Step"));
+    const std::string panel = "Screen/Step/Registration/Panel/";
+    const auto kept = [&] { return ObjectAt(panel + "KeptLocally").IsActiveInHierarchy(); };
+    Get<InputField>(panel + "Fields/Address").SetText("ada@example.com");
+
+    server.Hold(true);
+    Tap(panel + "Save");
+    RunSeconds(1.0F);
+    EXPECT_TRUE(step.IsRunning());
+    EXPECT_FALSE(Get<Button>(panel + "Save").Interactable()) << "dimmed while the backend has not answered";
+    server.Hold(false);
+    RunUntilWebIsIdle();
+    RunSeconds(1.0F);
+    TakeError("Response send errors");
+    EXPECT_TRUE(step.IsRunning());
+    EXPECT_TRUE(kept());
+    EXPECT_FALSE(ObjectAt(panel + "Intro").IsActiveInHierarchy());
+    EXPECT_TRUE(Get<Button>(panel + "Save").Interactable());
+    EXPECT_THAT(Resolve<IDataStorage>().GetString(AccountManager::AccountManagementKey),
+                testing::HasSubstr("ada@example.com"));
+
+    server.AnswerWith({200, R"({"data":{}})", {}});
+    Tap(panel + "Save");
+    RunUntilWebIsIdle();
+    RunSeconds(1.0F);
+    EXPECT_FALSE(step.IsRunning());
+    EXPECT_EQ(handler.TriggerRequested(), "Next");
+
+    // Going on while the backend has not answered keeps the address all the same.
+    server.Hold(true);
+    const Task again = RunStep(Get<EmailRegistrationFlowStateController>("Screen/Step"));
+    EXPECT_FALSE(kept()) << "a new visit starts with the introduction";
+    Get<InputField>(panel + "Fields/Address").SetText("ben@example.com");
+    Tap(panel + "Save");
+    Tap(panel + "Skip");
+    RunSeconds(1.0F);
+    EXPECT_FALSE(again.IsRunning());
+    EXPECT_THAT(Resolve<IDataStorage>().GetString(AccountManager::AccountManagementKey),
+                testing::HasSubstr("ben@example.com"));
+    server.Hold(false);
+    RunUntilWebIsIdle();
 }
 
 /// The texts and controls of the e-mail step and the parent corner that hold only in some set-ups of the online
@@ -346,20 +412,25 @@ TEST_P(ServiceSetUps, ShowOnlyWhatIsTrueOfTheServicesThatAreSet)
 }
 
 // A text that had to shrink to fit its box, such as a longer translation of a notice, reads as less important than the
-// others on its page. The notices count too: they wait, unseen, for their turn. So does the first screen of the intro.
-TEST_P(ServiceSetUps, EachTextShowsAtItsOwnSizeInEveryLanguage)
+// others on its page, and a word alone on its last line looks forgotten there. The notices count too: they wait,
+// unseen, for their turn. So do the other menus: the intro's first screen, home and the profiles.
+TEST_P(ServiceSetUps, EachTextShowsAtItsOwnSizeWithNoWordAloneInEveryLanguage)
 {
     SetServices(GetParam().backend, GetParam().report);
     WhatShows();
-    Open("Intro");
+    for (const char* scene : {"Intro", "Home", "Profiles"}) {
+        Open(scene);
+    }
     auto& locales = Resolve<Dorivaridazur::LocaleManager>();
     for (const auto& locale : locales.AvailableLocales()) {
         locales.SetLocaleUI(*locale);
-        for (const char* tab : {"AccountTab", "SupportTab"}) {
+        for (const char* tab : {"LanguageTab", "AccountTab", "SupportTab", "LinksTab"}) {
             Tap(fmt::format("{}{}/Toggle", Tabs, tab));
             for (const Text* text : LoadedTexts()) {
-                EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F)
-                    << locale->CultureName() << " " << text->object().Path() << ": \"" << text->GetText() << "\"";
+                const std::string where =
+                    fmt::format("{} {}: \"{}\"", locale->CultureName(), text->object().Path(), text->GetText());
+                EXPECT_NEAR(text->Layout().fontSize, text->FontSize(), 0.01F) << where;
+                EXPECT_FALSE(LeavesAWordAlone(*text)) << where;
             }
         }
     }
@@ -559,16 +630,21 @@ TEST_F(Menus, TheProfileStepMakesNoProfileBeyondTheNextFreeSlot)
     EXPECT_FALSE(step.IsRunning());
 }
 
-TEST_F(Menus, TheProfileStepTakesNoNameOfBlanksAndStoresANameWithoutThem)
+/// Names that draw nothing on a card: blanks, format characters alone, and fillers that a font shows as a box.
+const std::vector<std::string> NamesOfNothing = {" \u00A0 ", "\u2060", "\u200D", "\u00AD", "\u2800", "\u3164 \u2060"};
+
+TEST_F(Menus, TheProfileStepTakesNoNameThatDrawsNothingAndStoresANameWithoutBlanks)
 {
     Show("{ name: Step, template: ui/intro/ProfileStep }");
     const Task step = RunStep(Get<ProfileCreateFlowStateController>("Screen/Step"));
     auto& form = Get<ProfileMenu>("Screen/Step/FirstProfile");
-    form.SetProfileName(" \u00A0 ");
-    Tap("Screen/Step/FirstProfile/Panel/Done");
-    RunSeconds(1.0F);
-    EXPECT_FALSE(form.ErrorMessage().empty());
-    EXPECT_EQ(Profiles().ProfileCount(), 0U);
+    for (const std::string& name : NamesOfNothing) {
+        form.SetProfileName(name);
+        Tap("Screen/Step/FirstProfile/Panel/Done");
+        RunSeconds(1.0F);
+        EXPECT_FALSE(form.ErrorMessage().empty()) << name;
+        EXPECT_EQ(Profiles().ProfileCount(), 0U) << name;
+    }
 
     form.SetProfileName("\u3000Ada Lee ");
     EXPECT_TRUE(form.ErrorMessage().empty());
@@ -721,13 +797,15 @@ TEST_F(ProfileMenus, NothingButAFullHoldTouchesARecordAndThenOnlyTheEditedProfil
     EXPECT_EQ(Profiles().CurrentProfileIndex(), 0U);
 }
 
-TEST_F(ProfileMenus, ANameOfBlanksLeavesNoCardWithoutANameAndNamesAreStoredWithoutBlanks)
+TEST_F(ProfileMenus, ANameThatDrawsNothingLeavesNoCardWithoutANameAndNamesAreStoredWithoutBlanks)
 {
     Click(ObjectAt(Cards).Child(3));
-    Get<InputField>(Form + "Name").SetText(" \u00A0 ");
-    ClickInForm("Done");
-    EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty());
-    EXPECT_EQ(Profiles().ProfileCount(), 3U);
+    for (const std::string& name : NamesOfNothing) {
+        Get<InputField>(Form + "Name").SetText(name);
+        ClickInForm("Done");
+        EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty()) << name;
+        EXPECT_EQ(Profiles().ProfileCount(), 3U) << name;
+    }
 
     Get<InputField>(Form + "Name").SetText(" Dan\u00A0");
     ClickInForm("Done", 2.0F);
@@ -739,14 +817,16 @@ TEST_F(ProfileMenus, ANameOfBlanksLeavesNoCardWithoutANameAndNamesAreStoredWitho
     EXPECT_EQ(Profiles()[0].Name(), "Ann");
     EXPECT_EQ(Card(0).ProfileName(), "Ann");
 
-    // An edited name of blanks is refused too, and closing the form keeps the name it had.
-    Edit(1);
-    Get<InputField>(Form + "Name").SetText("\u3000 ");
-    ClickInForm("Done");
-    EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty());
-    ClickInForm("Close");
-    EXPECT_EQ(Profiles()[1].Name(), "Child1");
-    EXPECT_EQ(Card(1).ProfileName(), "Child1");
+    // Such an edited name is refused too, and closing the form keeps the name it had.
+    for (const std::string& name : NamesOfNothing) {
+        Edit(1);
+        Get<InputField>(Form + "Name").SetText(name);
+        ClickInForm("Done");
+        EXPECT_FALSE(Get<ProfileMenu>("ProfileScreen/Form").ErrorMessage().empty()) << name;
+        ClickInForm("Close");
+        EXPECT_EQ(Profiles()[1].Name(), "Child1") << name;
+        EXPECT_EQ(Card(1).ProfileName(), "Child1") << name;
+    }
 }
 
 TEST_F(ProfileMenus, AFingerLeftOnTheResetButtonDoesNotEraseTheNextProfile)

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 namespace engine {
@@ -59,6 +61,95 @@ std::string_view Trim(std::string_view text)
         text.remove_suffix(blank->size());
     }
     return text;
+}
+
+char32_t ReadCharacter(std::string_view text, std::size_t& offset)
+{
+    constexpr char32_t ReplacementCharacter = 0xFFFD;
+    constexpr int LongestSequence = 4;
+    const auto lead = static_cast<unsigned char>(text[offset++]);
+    const int length = std::countl_one(lead);
+    if (length == 0) {
+        return lead;
+    }
+    if (length == 1 || length > LongestSequence) {
+        return ReplacementCharacter;
+    }
+    char32_t character = lead & (0x7FU >> length);
+    for (int index = 1; index < length; ++index) {
+        if (offset == text.size() || std::countl_one(static_cast<unsigned char>(text[offset])) != 1) {
+            return ReplacementCharacter;
+        }
+        character = character << 6U | (text[offset++] & 0x3FU);
+    }
+    return character;
+}
+
+namespace {
+
+using Ranges = std::span<const std::pair<char32_t, char32_t>>;
+
+bool IsIn(Ranges ranges, char32_t character)
+{
+    return std::ranges::any_of(
+        ranges, [character](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+/// Unicode's default-ignorable characters.
+constexpr std::array<std::pair<char32_t, char32_t>, 17> Ignorables = {{
+    {0x00AD, 0x00AD},
+    {0x034F, 0x034F},
+    {0x061C, 0x061C},
+    {0x115F, 0x1160},
+    {0x17B4, 0x17B5},
+    {0x180B, 0x180F},
+    {0x200B, 0x200F},
+    {0x202A, 0x202E},
+    {0x2060, 0x206F},
+    {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8},
+    {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+}};
+
+/// The controls and Unicode's spaces, which take room but draw nothing; and the blank Braille pattern, which is
+/// neither but draws nothing either.
+constexpr std::array<std::pair<char32_t, char32_t>, 9> Blanks = {{
+    {0x0000, 0x0020},
+    {0x007F, 0x00A0},
+    {0x1680, 0x1680},
+    {0x2000, 0x200A},
+    {0x2028, 0x2029},
+    {0x202F, 0x202F},
+    {0x205F, 0x205F},
+    {0x2800, 0x2800},
+    {0x3000, 0x3000},
+}};
+
+}  // namespace
+
+bool IsIgnorable(char32_t character)
+{
+    return IsIn(Ignorables, character);
+}
+
+bool IsInvisible(char32_t character)
+{
+    return IsIn(Blanks, character) || IsIgnorable(character);
+}
+
+bool HasVisibleCharacter(std::string_view text)
+{
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (!IsInvisible(ReadCharacter(text, offset))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string ToLower(std::string_view text)

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/graphics/Image.h"
 #include "engine/platform/Surface.h"
@@ -107,8 +108,9 @@ struct Font::Face {
         Vec2i max;
         int advance = 0;
         TTF_GlyphMetrics32(file->WithOutline(0), character, &min.x, &max.x, &min.y, &max.y, &advance);
-        Glyph glyph{.advance = static_cast<float>(advance) / MasterSize};
-        if (max.x > min.x && max.y > min.y) {
+        Glyph glyph{.advance = IsIgnorable(character) ? 0.0F : static_cast<float>(advance) / MasterSize};
+        // A font may give ink to a character that it then draws as nothing, such as the soft hyphen.
+        if (max.x > min.x && max.y > min.y && !IsInvisible(character)) {
             min -= Margin + outline;
             max += Margin + outline;
             glyph.box = Rect::FromMinMax(Vec2(min) / float{MasterSize}, Vec2(max) / float{MasterSize});

@@ -1,36 +1,13 @@
 #include "engine/graphics/TextLayout.h"
 
-#include <bit>
+#include "engine/base/Text.h"
 
 namespace engine {
 namespace {
 
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 /// Keeps a text on one line in a box that was sized by measuring it.
 constexpr float FitTolerance = 1.001F;
 constexpr float ShrinkStep = 0.95F;
-
-/// Reads the character at `offset` and moves past it.
-char32_t ReadCharacter(std::string_view text, std::size_t& offset)
-{
-    constexpr int LongestSequence = 4;
-    const auto lead = static_cast<unsigned char>(text[offset++]);
-    const int length = std::countl_one(lead);
-    if (length == 0) {
-        return lead;
-    }
-    if (length == 1 || length > LongestSequence) {
-        return ReplacementCharacter;
-    }
-    char32_t character = lead & (0x7FU >> length);
-    for (int index = 1; index < length; ++index) {
-        if (offset == text.size() || std::countl_one(static_cast<unsigned char>(text[offset])) != 1) {
-            return ReplacementCharacter;
-        }
-        character = character << 6U | (text[offset++] & 0x3FU);
-    }
-    return character;
-}
 
 /// The characters with their advances at a font size of 1.
 std::vector<PlacedCharacter> Shape(std::string_view text, const Font& font)

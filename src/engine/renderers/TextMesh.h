@@ -14,6 +14,8 @@ public:
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list) const override;
+    /// As drawn: after wrapping and shrinking to fit the box.
+    const TextLayout& Layout() const;
 
     std::string text;
     Color color = Color::White();
@@ -27,8 +29,6 @@ public:
     Color outlineColor = Color::Black();
 
 private:
-    const TextLayout& Layout() const;
-
     struct LaidOut {
         std::string text;
         TextStyle style;

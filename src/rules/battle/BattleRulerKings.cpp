@@ -89,9 +89,9 @@ void BattleRulerBase::ShowBubble(const BoardPiece& speaker, BubbleState state)
 {
     const bool low = speaker.PieceName() == "p" && state != BubbleState::CheckMate;
     bubble = &Instantiate(m_BubbleTemplate, nullptr, factory);
-    bubble->PlaceAt(speaker.WorldPosition() + (low ? BubbleOverPawn : BubbleOverOthers));
     bubbleState = state;
-    RetitleBubble();
+    RetitleBubble();  // First, as the side that the bubble opens to depends on its width.
+    bubble->PlaceAt(speaker.WorldPosition() + (low ? BubbleOverPawn : BubbleOverOthers));
 }
 
 void BattleRulerBase::RetitleBubble()

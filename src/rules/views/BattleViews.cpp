@@ -56,17 +56,56 @@ void ChessPieceBubble::Describe(TypeBuilder<ChessPieceBubble>& type)
         .InjectOptional(&ChessPieceBubble::cameraSystem)
         .Field("m_TextMesh", &ChessPieceBubble::m_TextMesh)
         .Field("balloon", &ChessPieceBubble::balloon)
-        .Property("opensLeft", &ChessPieceBubble::OpensLeft);
+        .Property("opensLeft", &ChessPieceBubble::OpensLeft)
+        .Property("title", &ChessPieceBubble::Title, &ChessPieceBubble::SetTitle);
 }
 
-void ChessPieceBubble::SetTitle(const std::string& text)
+const std::string& ChessPieceBubble::Title() const
 {
-    m_TextMesh->text = text;
+    return m_TextMesh->text;
+}
+
+void ChessPieceBubble::SetTitle(std::string text)
+{
+    m_TextMesh->text = std::move(text);
+    if (balloon) {
+        FitBalloon();
+    }
+    // A new language's word may be too wide for the side that was clear for the old one.
+    if (placed) {
+        ChooseSide();
+    }
+}
+
+void ChessPieceBubble::FitBalloon()
+{
+    const TextStyle style{.font = m_TextMesh->font, .size = m_TextMesh->fontSize, .wrap = false};
+    const float templateWidth = m_TextMesh->boxSize.x - widened;
+    const float change = std::max(0.0F, MeasureText(m_TextMesh->text, style).x - templateWidth) - widened;
+    widened += change;
+    m_TextMesh->boxSize.x += change;
+    balloon->size.x += change;
+    // The balloon grows away from the speaker; the tail and the sign stay by its head, and the text's inner edge with
+    // them.
+    const float outward = (opensLeft ? -change : change) / 2.0F;
+    const auto shift = [](Transform& part, float by) { part.SetLocalPosition(part.LocalPosition() + Vec3(by, 0, 0)); };
+    shift(balloon->transform(), outward);
+    for (SceneObject* part : balloon->object().Children()) {
+        if (part != &m_TextMesh->object()) {
+            shift(part->transform(), -outward);
+        }
+    }
 }
 
 void ChessPieceBubble::PlaceAt(Vec3 anchor)
 {
     transform().SetPosition(anchor);
+    placed = true;
+    ChooseSide();
+}
+
+void ChessPieceBubble::ChooseSide()
+{
     if (!cameraSystem || !balloon) {
         return;
     }

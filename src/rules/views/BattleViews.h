@@ -58,7 +58,9 @@ class ChessPieceBubble final : public Component {
 public:
     static void Describe(TypeBuilder<ChessPieceBubble>& type);
 
-    void SetTitle(const std::string& text);
+    const std::string& Title() const;
+    /// The balloon widens to fit the text at its full size, so that no word reads smaller than the others.
+    void SetTitle(std::string text);
 
     /// Stands there and opens to the side that the main camera shows clear.
     void PlaceAt(Vec3 anchor);
@@ -70,12 +72,17 @@ private:
     /// Turns the layout of the balloon and what it holds over to the other side of the anchor; the pictures and the
     /// text read as before.
     void Turn();
+    void ChooseSide();
+    void FitBalloon();
 
     Handle<CameraSystem> cameraSystem;
     Handle<TextMesh> m_TextMesh;
     /// A child of the bubble's object; its own children are the tail, the sign and the text.
     Handle<SpriteRenderer> balloon;
     bool opensLeft = false;
+    bool placed = false;
+    /// How much wider than the template's the balloon and the text's box are.
+    float widened = 0.0F;
 };
 
 }  // namespace VEXO::Castellune

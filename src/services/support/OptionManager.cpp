@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "services/account/AccountManager.h"
 #include "services/support/SupportReporter.h"
+#include "shell/boot/BuildEnv.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ void OptionManager::Describe(TypeBuilder<OptionManager>& type)
         .Inject(&OptionManager::accountManager)
         .Inject(&OptionManager::reporter)
         .Field("userUuid", &OptionManager::userUuid)
-        .Field("buildUuid", &OptionManager::buildUuid)
+        .Field("version", &OptionManager::version)
         .Field("sendButReport", &OptionManager::sendButReport)
         .Field("sending", &OptionManager::sending)
         .Method("SendBugReport", &OptionManager::SendBugReport);
@@ -30,7 +31,7 @@ void OptionManager::SendBugReport()
 void OptionManager::OnStart()
 {
     userUuid->SetText(accountManager->CurrentAccount().UUID());
-    buildUuid->SetText(GetDevice().BuildIdentifier());
+    version->SetText(VEXO::BuildEnv::Instance().ShownVersion());
     if (sendButReport) {
         // Otherwise a press would seem to do nothing: without both settings no mail opens to show what became of it.
         sendButReport->object().SetActive(reporter->Offered());
@@ -54,7 +55,7 @@ void OptionManager::OnDestroyed()
 
 std::string OptionManager::ReportName() const
 {
-    return userUuid->GetText() + "_" + buildUuid->GetText();
+    return userUuid->GetText() + "_" + GetDevice().BuildIdentifier();
 }
 
 void OptionManager::ShowProgress()

@@ -1,4 +1,4 @@
-// The parents' support page: the identifiers that name a report, and the button that sends one.
+// The parents' support page: the account's identifier and the game's version, and the button that sends a report.
 #pragma once
 
 #include <string>
@@ -32,9 +32,10 @@ private:
     std::string ReportName() const;
     void ShowProgress();
 
-    /// These two show the account's and the build's identifiers, and nothing else: the report is named after them.
+    /// The account's identifier, and nothing else: the report is named after it and the build's.
     engine::Handle<engine::Text> userUuid;
-    engine::Handle<engine::Text> buildUuid;
+    /// The game's version, as home shows it.
+    engine::Handle<engine::Text> version;
     /// Optional; hidden unless a report is offered, and dimmed while one is under way.
     engine::Handle<engine::Button> sendButReport;
     /// Optional; shown while a report is under way, which may be for as long as a minute.

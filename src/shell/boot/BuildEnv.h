@@ -25,6 +25,8 @@ public:
     std::string GetPref(std::string_view key) const;
 
     std::string GetFullVersionNumber() const { return GetPref(FullVersionKey); }
+    /// The version that home and the parents' corner show, such as "1.0.0 (434)"; empty where the build wrote none.
+    std::string ShownVersion() const { return ContainsPref(FullVersionKey) ? GetFullVersionNumber() : std::string(); }
     std::string GetBuildVersion() const { return GetPref("BUILD_VERSION"); }
     std::string GetBuildNumber() const { return GetPref("BUILD_NUMBER"); }
     std::string GetBuildProductId() const { return GetPref("BUILD_PRODUCT_ID"); }

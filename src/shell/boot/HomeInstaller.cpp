@@ -31,8 +31,7 @@ void LaunchInstaller::Prepare(Launch launch)
     inventorySystemSettings->debugMode = launch == Launch::Demo;
     inventorySystemSettings->saveDuringPlay = false;
 
-    const BuildEnv& build = BuildEnv::Instance();
-    versionText->SetText(build.ContainsPref(BuildEnv::FullVersionKey) ? build.GetFullVersionNumber() : std::string());
+    versionText->SetText(BuildEnv::Instance().ShownVersion());
 }
 
 void HomeInstaller::FirstLaunchHolder::Describe(TypeBuilder<FirstLaunchHolder>& type)

@@ -19,15 +19,23 @@ void EmailRegistrationFlowStateController::OnStart()
 {
     view->onValidateClick.Add(this, &EmailRegistrationFlowStateController::OnValidateClicked);
     view->onSkip.Add(this, &EmailRegistrationFlowStateController::OnSkip);
+    accountManager->onSynchronized.Add(this, [this](int save, bool outcome) {
+        // A reply to an earlier save, such as the first start's, says nothing of the address typed here.
+        if (save == awaitedSave) {
+            taken = outcome;
+        }
+    });
 }
 
 Routine EmailRegistrationFlowStateController::Run(Handle<ITriggerHandler> handler)
 {
     ClearError();
+    view->SetSaving(false);
+    view->SetKeptLocally(false);
     view->AnimateVisible(true);
     co_await Seconds(intro);
     skipped = false;
-    do {
+    for (;;) {
         validated = false;
         co_await Until([this] { return validated; });
         if (skipped) {
@@ -35,7 +43,23 @@ Routine EmailRegistrationFlowStateController::Run(Handle<ITriggerHandler> handle
         }
         ClearError();
         SetError(SubmitAccount(*accountManager, view->Email(), view->Newsletter()));
-    } while (currentError != AccountError::None);
+        if (currentError != AccountError::None) {
+            continue;
+        }
+        if (!accountManager->Synchronizes()) {
+            break;
+        }
+        awaitedSave = accountManager->SaveCount();
+        taken.reset();
+        view->SetSaving(true);
+        co_await Until([this] { return taken.has_value() || skipped; });
+        view->SetSaving(false);
+        if (skipped || *taken) {
+            break;
+        }
+        // The parent may save again, or go on with the address kept.
+        view->SetKeptLocally(true);
+    }
 
     handler->SetTriggerRequested(trigger);
     view->AnimateVisible(false);

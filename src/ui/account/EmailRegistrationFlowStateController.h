@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "localization/localizers/Localizer.h"
@@ -9,7 +10,9 @@
 
 namespace VEXO::Castellune {
 
-/// The step of a menu flow that lasts until an e-mail address has been stored, or the parent skips it.
+/// The step of a menu flow that lasts until an e-mail address has been stored, or the parent skips it. Where the
+/// backend is set, it lasts until the backend has taken the address: one that the backend did not take is kept on the
+/// device, which the step says, and goes with a later save.
 class EmailRegistrationFlowStateController final : public FlowStateController<EmailRegistrationView>,
                                                    public Dorivaridazur::ILocalizerCallbackReceiver {
 public:
@@ -41,6 +44,9 @@ private:
     bool validated = false;
     bool skipped = false;
     AccountError currentError = AccountError::None;
+    /// The account manager's count of saves at this step's last one, and whether the backend took that one.
+    int awaitedSave = 0;
+    std::optional<bool> taken;
 };
 
 }  // namespace VEXO::Castellune

@@ -1,6 +1,7 @@
 #include "ui/account/EmailRegistrationView.h"
 
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "ui/account/ErrorDisplayer.h"
@@ -17,9 +18,12 @@ void EmailRegistrationView::Describe(TypeBuilder<EmailRegistrationView>& type)
         .Field("newsletter", &Self::newsletter)
         .Field("validate", &Self::validate)
         .Field("skip", &Self::skip)
+        .Field("intro", &Self::intro)
+        .Field("keptLocally", &Self::keptLocally)
         .Property("Email", &Self::Email)
         .Property("Newsletter", &Self::Newsletter)
-        .Property("ErrorMessage", &Self::ErrorMessage, &Self::SetErrorMessage);
+        .Property("ErrorMessage", &Self::ErrorMessage, &Self::SetErrorMessage)
+        .Property("KeptLocally", &Self::KeptLocally, &Self::SetKeptLocally);
 }
 
 void EmailRegistrationView::OnStart()
@@ -49,6 +53,27 @@ std::string EmailRegistrationView::ErrorMessage() const
 void EmailRegistrationView::SetErrorMessage(std::string message)
 {
     errorDisplayer->SetErrorMessage(std::move(message));
+}
+
+void EmailRegistrationView::SetSaving(bool saving)
+{
+    validate->SetInteractable(!saving);
+}
+
+bool EmailRegistrationView::KeptLocally() const
+{
+    return keptLocally && keptLocally->IsActiveSelf();
+}
+
+void EmailRegistrationView::SetKeptLocally(bool kept)
+{
+    if (!keptLocally || kept == KeptLocally()) {
+        return;
+    }
+    keptLocally->SetActive(kept);
+    if (intro) {
+        intro->SetActive(!kept);
+    }
 }
 
 }  // namespace VEXO::Castellune

@@ -24,6 +24,12 @@ public:
     bool Newsletter() const;
     std::string ErrorMessage() const;
     void SetErrorMessage(std::string message);
+    /// Dims the save button while the backend has not answered.
+    void SetSaving(bool saving);
+    /// In place of the introduction: the backend did not take the address, which is kept on the device and goes with
+    /// a later save.
+    bool KeptLocally() const;
+    void SetKeptLocally(bool kept);
 
     void OnValidateClicked() { onValidateClick.Raise(Email()); }
     void OnNewsletterValueChanged(bool value) { onNewsletterValueChanged.Raise(value); }
@@ -42,6 +48,9 @@ private:
     Handle<Toggle> newsletter;
     Handle<Button> validate;
     Handle<Button> skip;
+    /// Optional: the introduction, and the notice that takes its place.
+    Handle<SceneObject> intro;
+    Handle<SceneObject> keptLocally;
 };
 
 }  // namespace VEXO::Castellune

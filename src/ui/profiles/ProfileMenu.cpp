@@ -105,7 +105,8 @@ void ProfileMenu::RefreshAssitModeLabel(bool assistMode)
 
 std::string ProfileMenu::ProfileName() const
 {
-    return std::string(Trim(inputField->GetText()));
+    const std::string_view name = Trim(inputField->GetText());
+    return HasVisibleCharacter(name) ? std::string(name) : std::string();
 }
 
 void ProfileMenu::SetProfileName(std::string name)

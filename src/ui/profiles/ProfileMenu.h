@@ -22,8 +22,8 @@ class ProfileMenu final : public View, public Dorivaridazur::ILocalizerCallbackR
 public:
     static void Describe(TypeBuilder<ProfileMenu>& type);
 
-    /// The field's text without the blanks at its ends, so that a name of blanks is no name. The owners check and store
-    /// this one.
+    /// The field's text without the blanks at its ends; empty where no character of it draws anything, as a name of
+    /// blanks or of format characters alone would make a card without a name. The owners check and store this one.
     std::string ProfileName() const;
     void SetProfileName(std::string name);
     std::string ErrorMessage() const;

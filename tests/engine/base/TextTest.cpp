@@ -27,4 +27,27 @@ TEST(Text, TrimTakesEveryKindOfBlankFromTheEndsAndNothingElse)
     }
 }
 
+// A name of characters that draw nothing would make a card without a name, or one of boxes.
+TEST(Text, TellsATextThatDrawsSomethingFromOneThatDrawsNothing)
+{
+    const struct {
+        const char* why;
+        std::string_view text;
+        bool visible;
+    } cases[] = {
+        {"empty", "", false},
+        {"blanks", " \u00A0\u3000\t", false},
+        {"a word joiner, a zero-width joiner and a soft hyphen", "\u2060\u200D\u00AD", false},
+        {"the blank Braille pattern and the Hangul filler", "\u2800\u3164", false},
+        {"a variation selector and a tag", "\uFE0F\U000E0041", false},
+        {"a letter among them", "\u2060\u00ADA\u200D", true},
+        {"a name with an accent", "Zoé", true},
+        {"a letter beyond the first plane", "\U0001D49C", true},
+        {"a malformed byte, which shows as a box", "\xA0", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HasVisibleCharacter(c.text), c.visible) << c.why;
+    }
+}
+
 }  // namespace

@@ -201,6 +201,16 @@ TEST_F(Drawing, ShrinksTextToFitAndAlignsIt)
     EXPECT_EQ(LayOutText("Schachmattstellung", style, box).fontSize, 50);
 }
 
+// A font may give ink to a character that Unicode says draws nothing, such as the soft hyphen in a pasted name; its
+// picture would be of no width, which cannot be read.
+TEST_F(Drawing, CharactersThatTakeNoRoomDrawNothing)
+{
+    EXPECT_FLOAT_EQ(MeasureText("Ada\u00ADLee\u2060", {}).x, MeasureText("AdaLee", {}).x);
+    LoadScene(R"(objects: [{ name: Name, scale: 3, components: { TextMesh: { text: "Ada\u00ADLee\u200D" } } }])");
+    Window window(Window::Kind::Offscreen, "Test");
+    EXPECT_GT(std::ranges::count(window.Capture().pixels, White), 0) << "the letters are drawn";
+}
+
 TEST_F(Drawing, AsksTilesAgainWhenANeighbourChangesAndAnimatesThem)
 {
     const auto tile = GetResources().Create<JoiningTile>();

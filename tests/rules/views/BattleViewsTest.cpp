@@ -1,5 +1,8 @@
 #include "engine/graphics/Screen.h"
 #include "engine/renderers/SpriteRenderer.h"
+#include "engine/renderers/TextMesh.h"
+#include "localization/locales/LocaleManager.h"
+#include "localization/system/LocalizationManager.h"
 #include "rules/views/BattleViews.h"
 #include "support/BattleTest.h"
 #include "support/CellReach.h"
@@ -54,6 +57,41 @@ INSTANTIATE_TEST_SUITE_P(
                             {"K............r", "..............", "....k........."},
                             true}),
     [](const testing::TestParamInfo<Speaker>& info) { return std::to_string(info.index); });
+
+class Bubbles : public ShellTest {
+protected:
+    Bubbles() { StartServices(); }
+};
+
+// A word that had to shrink to fit its balloon would read as less important than the others. The balloon grows away
+// from the speaker, so that its tail and sign stay by the speaker's head.
+TEST_F(Bubbles, EveryWordShowsAtItsFullSizeInEveryLanguage)
+{
+    LoadScene("objects: [{ name: Bubble, template: battle/Bubble }]");
+    RunSeconds(1.0F);  // It pops up.
+    auto& bubble = Get<ChessPieceBubble>("Bubble");
+    const auto& word = Get<TextMesh>("Bubble/Balloon/Title");
+    const auto& balloon = Get<SpriteRenderer>("Bubble/Balloon");
+    const float tail = ObjectAt("Bubble/Balloon/Tail").transform().Position().x;
+    const float sign = ObjectAt("Bubble/Balloon/Sign").transform().Position().x;
+    const float fullSize = word.fontSize;
+    auto& locales = Resolve<Dorivaridazur::LocaleManager>();
+    for (const auto& locale : locales.AvailableLocales()) {
+        locales.SetLocaleUI(*locale);
+        for (const char* key : {"Battle.check", "Battle.checkmate", "Battle.stalemate"}) {
+            bubble.SetTitle(Resolve<Dorivaridazur::LocalizationManager>().Get<std::string>(key));
+            RunFrames();
+            const std::string where = locale->CultureName() + " " + word.text;
+            EXPECT_NEAR(word.Layout().fontSize, fullSize, 0.0001F) << where;
+            EXPECT_EQ(word.Layout().lineCount, 1) << where;
+            const Bounds inside = word.WorldBounds();
+            const Bounds around = balloon.WorldBounds();
+            EXPECT_TRUE(inside.Min().x >= around.Min().x && inside.Max().x <= around.Max().x) << where;
+            EXPECT_NEAR(ObjectAt("Bubble/Balloon/Tail").transform().Position().x, tail, 0.0001F) << where;
+            EXPECT_NEAR(ObjectAt("Bubble/Balloon/Sign").transform().Position().x, sign, 0.0001F) << where;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace VEXO::Castellune

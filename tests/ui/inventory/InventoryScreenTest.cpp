@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "localization/locales/LocaleManager.h"
 #include "support/PlayScreenTest.h"
+#include "support/TextLines.h"
 #include "ui/cards/CardView.h"
 #include "ui/inventory/InventoryMenuView.h"
 #include "ui/inventory/MenuChessPieceView.h"
@@ -131,17 +132,6 @@ TEST_F(InventoryScreenTest, AChangeOfLanguageRewritesTabsAndCards)
     EXPECT_TRUE(SlotOf("Card_Rook").Selected());
 }
 
-/// The words of a text's last line, as it is drawn.
-std::string LastLine(const Text& text)
-{
-    const auto& characters = text.Layout().characters;
-    auto first = characters.end();
-    while (first != characters.begin() && std::prev(first)->pen.y == characters.back().pen.y) {
-        --first;
-    }
-    return first == characters.end() ? "" : text.GetText().substr(first->offset);
-}
-
 // A text that does not fit shrinks, and then reads smaller than the same line on the card or tab beside it. A word
 // alone on the last line looks like one that was forgotten there.
 TEST_F(InventoryScreenTest, EveryTextOfTheCollectionFitsAtFullSizeInEveryLanguage)
@@ -165,7 +155,7 @@ TEST_F(InventoryScreenTest, EveryTextOfTheCollectionFitsAtFullSizeInEveryLanguag
             for (const Text* text : Menu().object().GetComponentsInChildren<Text>()) {
                 const std::string where = locale->CultureName() + " " + card + ": " + text->GetText();
                 EXPECT_EQ(text->Layout().fontSize, text->FontSize()) << where;
-                EXPECT_TRUE(text->Layout().lineCount == 1 || LastLine(*text).find(' ') != std::string::npos) << where;
+                EXPECT_FALSE(LeavesAWordAlone(*text)) << where;
             }
         }
     }
