@@ -109,12 +109,15 @@ std::int64_t detail::CheckRange(std::int64_t number, std::int64_t min, std::int6
     return number;
 }
 
-std::int64_t detail::DecodeEnum(const Value& value, std::string_view names)
+std::int64_t detail::DecodeEnum(const Value& value, std::string_view names, bool flags)
 {
-    if (const auto* flags = value.If<Value::List>()) {
+    if (const auto* list = value.If<Value::List>()) {
+        if (!names.empty() && !flags) {
+            throw FormatError(fmt::format("a list is read only for flags; write one of: {}", names));
+        }
         std::int64_t all = 0;
-        for (const Value& flag : *flags) {
-            all |= DecodeEnum(flag, names);
+        for (const Value& flag : *list) {
+            all |= DecodeEnum(flag, names, flags);
         }
         return all;
     }
@@ -128,6 +131,28 @@ std::int64_t detail::DecodeEnum(const Value& value, std::string_view names)
         }
     }
     throw FormatError(fmt::format("'{}' is not one of: {}", *text, names));
+}
+
+void detail::CheckEnumNumber(std::int64_t number, std::string_view names, bool flags)
+{
+    if (names.empty()) {
+        return;
+    }
+    std::int64_t covered = 0;
+    std::vector<std::string> written;
+    for (const auto& [name, named] : Enumerators(names)) {
+        if (named == number) {
+            return;
+        }
+        // A flag counts when all of its bits are among those of the number.
+        covered |= (named & ~number) == 0 ? named : 0;
+        written.push_back(fmt::format("{}={}", name, named));
+    }
+    if (flags && covered == number) {
+        return;
+    }
+    throw FormatError(fmt::format("{} is {}: {}", number, flags ? "not made of the flags" : "not the number of any of",
+                                  Join(written, " ")));
 }
 
 std::string detail::EnumName(std::int64_t value, std::string_view names)

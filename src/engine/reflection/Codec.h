@@ -83,7 +83,10 @@ Number Narrow(std::int64_t number)
         std::min<std::uint64_t>(std::numeric_limits<Number>::max(), std::numeric_limits<std::int64_t>::max());
     return static_cast<Number>(CheckRange(number, std::numeric_limits<Number>::min(), static_cast<std::int64_t>(Max)));
 }
-std::int64_t DecodeEnum(const Value& value, std::string_view names);
+/// An enumeration's number from a name, a number or, for flags, a list of them, which reads as their union.
+std::int64_t DecodeEnum(const Value& value, std::string_view names, bool flags);
+/// Throws `FormatError` when the enumeration has names and `number` is none of them nor, for flags, made of them.
+void CheckEnumNumber(std::int64_t number, std::string_view names, bool flags);
 std::string EnumName(std::int64_t value, std::string_view names);
 
 template <class T>
@@ -111,7 +114,9 @@ struct Codec<T> {
 
 /// An enumeration is stored by number. To be written by name in content, it lists its names beside its definition:
 ///     constexpr std::string_view EnumNames(SavePolicy) { return "OnRequest=1 OnDisable OnDestroy=4"; }
-/// A list of names reads as the union of those flags.
+/// Then a number must name one of them, since code that compares with each name would take any other for none. An
+/// enumeration of flags says so beside its names, and also takes a list of them, or a number made of them:
+///     constexpr bool EnumFlags(SavePolicy) { return true; }
 template <class T>
     requires std::is_enum_v<T>
 struct Codec<T> {
@@ -123,10 +128,20 @@ struct Codec<T> {
             return {};
         }
     }
+    static constexpr bool Flags()
+    {
+        if constexpr (requires { EnumFlags(T{}); }) {
+            return EnumFlags(T{});
+        } else {
+            return false;
+        }
+    }
     static Value Encode(T value) { return static_cast<std::int64_t>(value); }
     static void Decode(const Value& value, T& target, const Reader&)
     {
-        target = static_cast<T>(detail::Narrow<std::underlying_type_t<T>>(detail::DecodeEnum(value, Names())));
+        const auto number = detail::Narrow<std::underlying_type_t<T>>(detail::DecodeEnum(value, Names(), Flags()));
+        detail::CheckEnumNumber(number, Names(), Flags());
+        target = static_cast<T>(number);
     }
 };
 

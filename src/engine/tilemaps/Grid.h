@@ -12,6 +12,9 @@ Vec3i CellAt(Vec3 localPoint, Vec3 cellSize);
 class Grid final : public Component {
 public:
     static constexpr Vec3 DefaultCellSize{1.0F, 1.0F, 0.0F};
+    /// Cells lie from -CellReach to CellReach - 1 on each axis: a float tells apart the corners and the middles of
+    /// these, and the sum of two of them is an int.
+    static constexpr int CellReach = 1 << 22;
 
     static void Describe(TypeBuilder<Grid>& type);
 

@@ -13,12 +13,20 @@ constexpr std::string_view EnumNames(LoadPolicy)
 {
     return "OnRequest=1 OnRegister=2 OnEnable=4";
 }
+constexpr bool EnumFlags(LoadPolicy)
+{
+    return true;
+}
 
 /// Flags: when a saver's text is put into the save record.
 enum class SavePolicy { OnRequest = 1, OnDisable = 2, OnDestroy = 4 };
 constexpr std::string_view EnumNames(SavePolicy)
 {
     return "OnRequest=1 OnDisable=2 OnDestroy=4";
+}
+constexpr bool EnumFlags(SavePolicy)
+{
+    return true;
 }
 
 class ISaver {

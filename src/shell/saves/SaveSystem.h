@@ -91,9 +91,17 @@ constexpr std::string_view EnumNames(SaveSystem::AutoSavePolicy)
 {
     return "OnDestroy=1 OnApplicationPause=2 OnApplicationQuit=4";
 }
+constexpr bool EnumFlags(SaveSystem::AutoSavePolicy)
+{
+    return true;
+}
 constexpr std::string_view EnumNames(SaveSystem::AutoLoadPolicy)
 {
     return "OnAwakeLoadPersistentData=1 OnRegisterLoadEntity=2";
+}
+constexpr bool EnumFlags(SaveSystem::AutoLoadPolicy)
+{
+    return true;
 }
 
 /// Also binds the first persister on or below its object, unless one is bound already.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/reflection/TypeBuilder.h"
+#include "ui/flow/FlowCheck.h"
 
 namespace VEXO::IntroMenu::Flow {
 namespace {
@@ -40,12 +41,17 @@ void StateMachine::Describe(TypeBuilder<StateMachine>& type)
 
 void StateMachine::Instantiate(Transform* container, IInstantiator& instantiator)
 {
-    // Designer data: a machine without states, a gap in the graph or a machine that holds itself is told by the
-    // machine's name before any screen is made, since entering it later would leave the screen before it hidden.
-    ForEachMachine(*this, [](const SubStateMachineBase& machine) { machine.CheckStates(); });
+    // Designer data: a machine without states, a gap in the graph, a machine that holds itself or a graph that stalls
+    // is told by name before any screen is made, since entering it later would leave the screen before it hidden.
+    std::vector<const SubStateMachineBase*> machines;
+    ForEachMachine(*this, [&machines](const SubStateMachineBase& machine) {
+        machine.CheckStates();
+        machines.push_back(&machine);
+    });
     if (!stateParentGate) {
         throw FlowException(fmt::format(R"(The StateMachine "{}" has no stateParentGate.)", name));
     }
+    CheckFlow(*this, machines);
     for (StateBase* leaf : GetStateBaseEnumerable()) {
         dynamic_cast<State&>(*leaf).Instantiate(container, instantiator);
         leaf->OnEnter.Add(this, &StateMachine::ResetParentalGatePassed_Conditional);

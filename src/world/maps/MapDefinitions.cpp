@@ -165,7 +165,8 @@ Value MapDefinitions::Define(const TiledObject& object, const std::string& ident
         definition["template"] = object.type;
     }
     const TiledProperty* offset = FindProperty(object.properties, "offset");
-    definition["position"] = Encode(object.position + (offset ? ReadMapValue<Vec2>(*offset, object.place) : Vec2()));
+    definition["position"] =
+        Encode(object.place.OnABoard(object.position + (offset ? ReadMapValue<Vec2>(*offset, object.place) : Vec2())));
     if (object.mirrored) {
         definition["scale"] = Value::List{-1, 1};
     }

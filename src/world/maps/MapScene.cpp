@@ -54,6 +54,8 @@ public:
     {
         if (const TiledProperty* blocks = FindProperty(properties, "blocks")) {
             for (const Vec2i& offset : ReadMapValue<std::vector<Vec2i>>(*blocks, place)) {
+                // Checked in floats, in which no cell of a board and no offset can overflow.
+                place.OnABoard(Vec2(cell) + Vec2(offset) + 0.5F);
                 blocked.insert(cell + offset);
             }
         }

@@ -6,12 +6,15 @@
 #include "engine/base/Text.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Yaml.h"
+#include "engine/tilemaps/Grid.h"
 
 namespace VEXO::Castellune {
 namespace {
 
-/// Tiled writes a tile as an unsigned 32-bit number, and keeps its flips in the top four bits.
+/// Tiled writes a tile as an unsigned 32-bit number, and keeps its flips in the top four bits. Of these, the game shows
+/// only the mirror, and only on what a tile places: upside down or turned, a piece of scenery would no longer stand.
 constexpr std::int64_t MirrorBit = 0x80000000;
+constexpr std::int64_t OtherFlipBits = 0x70000000;
 constexpr std::int64_t TileNumberBits = 0x0FFFFFFF;
 constexpr std::int64_t LargestTileNumber = 0xFFFFFFFF;
 constexpr std::int64_t LargestInt = std::numeric_limits<int>::max();
@@ -149,9 +152,14 @@ private:
                 MapPlace{written->origin, {}}.Fail("the origin is the lower left cell, such as [-4, 0]");
             }
         }
-        // The cells are counted from the origin in whole numbers, which must not wrap.
-        if (std::int64_t{origin.x} + size.x - 1 > LargestInt || std::int64_t{origin.y} + size.y - 1 > LargestInt) {
-            map.place.Fail(fmt::format("its cells reach beyond {}", LargestInt));
+        constexpr int Reach = Grid::CellReach;
+        if (std::min(origin.x, origin.y) < -Reach || std::int64_t{origin.x} + size.x > Reach ||
+            std::int64_t{origin.y} + size.y > Reach) {
+            map.place.Fail(
+                fmt::format("its cells from {}, {} to {}, {} reach beyond the cells from {} to {} that a board "
+                            "holds",
+                            origin.x, origin.y, std::int64_t{origin.x} + size.x - 1,
+                            std::int64_t{origin.y} + size.y - 1, -Reach, Reach - 1));
         }
     }
 
@@ -183,8 +191,15 @@ private:
                 source.ReadProperties(tileset, tile->properties);
             }
             source.ReadProperties(node, tile->properties);
-            tiles[firstNumber + WholeNumber(node, "id", 0, TileNumberBits, MapPlace{source.OriginOf(node), {}})] =
-                std::move(tile);
+            const MapPlace place{source.OriginOf(node), {}};
+            const std::int64_t id = WholeNumber(node, "id", 0, TileNumberBits, place);
+            if (firstNumber + id > TileNumberBits) {
+                place.Fail(
+                    fmt::format("its id {} after the firstgid {} makes the tile {}, beyond the {} that a map "
+                                "can write",
+                                id, firstNumber, firstNumber + id, TileNumberBits));
+            }
+            tiles[firstNumber + id] = std::move(tile);
         }
     }
 
@@ -196,6 +211,10 @@ private:
             place.Fail(tile == number
                            ? fmt::format("no tileset has the tile {}", tile)
                            : fmt::format("no tileset has the tile {}, written {} with its flips", tile, number));
+        }
+        if ((number & OtherFlipBits) != 0) {
+            place.Fail(fmt::format("the tile {} is written {}, flipped upside down or turned; only a mirror is shown",
+                                   tile, number));
         }
         return found->second;
     }
@@ -244,7 +263,15 @@ private:
             }
             if (*number != 0) {
                 const Vec2i cell = origin + Vec2i(index % size.x, size.y - 1 - index / size.x);
-                layer.cells.push_back({cell, TileOf(*number, layer.place), (*number & MirrorBit) != 0});
+                const std::shared_ptr<const TiledTile>& tile = TileOf(*number, layer.place);
+                const bool mirrored = (*number & MirrorBit) != 0;
+                if (mirrored && tile->type.empty()) {
+                    layer.place.Fail(
+                        fmt::format("the tile {} in row {} is mirrored, but it only paints the ground, "
+                                    "which shows no mirror",
+                                    *number & TileNumberBits, index / size.x + 1));
+                }
+                layer.cells.push_back({cell, tile, mirrored});
             }
         }
     }
@@ -259,15 +286,16 @@ private:
         if (node.attribute("template") || Number(node, "rotation", place) != 0.0F) {
             place.Fail("Tiled's own templates and rotations are not read; use the type and a property 'rotation'");
         }
-        const Vec2 corner =
-            Vec2(origin) + Vec2(0, size.y) + ToCells(Number(node, "x", place), Number(node, "y", place));
+        const Vec2 corner = place.OnABoard(Vec2(origin) + Vec2(0, size.y) +
+                                           ToCells(Number(node, "x", place), Number(node, "y", place)));
         const Vec2 extent = Vec2(Number(node, "width", place), Number(node, "height", place)) / cellPixels;
+        place.OnABoard(corner + Vec2(extent.x, -extent.y));
 
         TiledObject object;
         if (const std::int64_t number = WholeNumber(node, "gid", 0, LargestTileNumber, place); number != 0) {
             // A tile object hangs from its lower left corner, and stands in the cell that holds its foot.
             constexpr float FootHeight = 0.25F;
-            const Vec2 foot = glm::floor(corner + Vec2(extent.x * 0.5F, FootHeight));
+            const Vec2 foot = glm::floor(place.OnABoard(corner + Vec2(extent.x * 0.5F, FootHeight)));
             object = ObjectFromTile(*TileOf(number, place), foot, (number & MirrorBit) != 0, place);
         } else {
             object.place = place;
@@ -295,6 +323,7 @@ private:
                     object.place.Fail(fmt::format("'{}' is no point", point));
                 }
                 object.points.push_back(ToCells(*x, *y));
+                object.place.OnABoard(corner + object.points.back());
             }
         } else if (extent == Vec2()) {
             object.position = CentreOfCellAt(corner);
@@ -320,6 +349,17 @@ void MapPlace::Fail(std::string_view problem) const
 {
     throw ContentError(
         fmt::format("{}: {}{}", origin.ToString(), subject.empty() ? "" : "in " + subject + ": ", problem));
+}
+
+Vec2 MapPlace::OnABoard(Vec2 point) const
+{
+    constexpr auto Reach = static_cast<float>(Grid::CellReach);
+    // Written so that a NaN is refused too.
+    if (!(point.x >= -Reach && point.x < Reach && point.y >= -Reach && point.y < Reach)) {
+        Fail(fmt::format("it lies at {}, {} in cells, beyond the cells from {} to {} that a board holds", point.x,
+                         point.y, -Grid::CellReach, Grid::CellReach - 1));
+    }
+    return point;
 }
 
 const TiledProperty* FindProperty(const TiledProperties& properties, std::string_view name)

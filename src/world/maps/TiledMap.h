@@ -12,6 +12,9 @@ namespace VEXO::Castellune {
 struct MapPlace {
     /// Throws `ContentError`.
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The point, in cells, when it lies in a cell that a board holds; throws `ContentError` otherwise, before anything
+    /// takes a cell from it.
+    Vec2 OnABoard(Vec2 point) const;
 
     Origin origin;
     /// Such as "layer 'Pieces', object 'Guard'".

@@ -22,6 +22,17 @@ struct Note : DataAsset {
     Asset<Note> next;
 };
 
+/// Flags, of which the third leaves a gap.
+enum class Chime { Low = 1, High = 2, Bell = 8 };
+constexpr std::string_view EnumNames(Chime)
+{
+    return "Low=1 High=2 Bell=8";
+}
+constexpr bool EnumFlags(Chime)
+{
+    return true;
+}
+
 class ContentTest : public ProbeTest {
 protected:
     ContentTest() { Register<Note>("Note"); }
@@ -68,13 +79,30 @@ TEST_F(ContentTest, FaultsNameTheFileTheLineAndTheObject)
     EXPECT_THAT(GetScenes().Loaded(), testing::IsEmpty());
 }
 
-TEST_F(ContentTest, AnEnumerationIsReadByNameOrByANumberThatFitsIt)
+TEST_F(ContentTest, AnEnumerationTakesANameOrANumberThatItNames)
 {
     EXPECT_EQ(DecodeAs<LoadSceneMode>(ParseYaml("Additive", "mode")), LoadSceneMode::Additive);
     EXPECT_EQ(DecodeAs<LoadSceneMode>(ParseYaml("1", "mode")), LoadSceneMode::Additive);
-    for (const char* number : {"4294967297", "-4294967295"}) {
-        EXPECT_THAT([&] { DecodeAs<LoadSceneMode>(ParseYaml(number, "mode")); },
-                    ThrowsMessage<FormatError>(HasSubstr(std::string(number) + " is not between")));
+    EXPECT_EQ(DecodeAs<Chime>(ParseYaml("[Low, Bell]", "chime")), Chime{9});
+    EXPECT_EQ(DecodeAs<Chime>(ParseYaml("11", "chime")), Chime{11});
+    EXPECT_EQ(DecodeAs<Chime>(ParseYaml("[]", "chime")), Chime{0});
+    const auto mode = [](const char* text) { return [text] { DecodeAs<LoadSceneMode>(ParseYaml(text, "mode")); }; };
+    const auto chime = [](const char* text) { return [text] { DecodeAs<Chime>(ParseYaml(text, "chime")); }; };
+    const struct {
+        std::function<void()> read;
+        const char* error;
+    } cases[] = {
+        {mode("7"), "7 is not the number of any of: Single=0 Additive=1"},
+        {mode("-1"), "-1 is not the number of any of"},
+        {mode("[Single, Additive]"), "a list is read only for flags; write one of: Single Additive"},
+        {mode("4294967297"), "4294967297 is not between"},
+        {mode("-4294967295"), "-4294967295 is not between"},
+        {chime("4"), "4 is not made of the flags: Low=1 High=2 Bell=8"},
+        {chime("[Low, 16]"), "17 is not made of the flags"},
+        {chime("[Low, Gong]"), "'Gong' is not one of: Low=1 High=2 Bell=8"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(c.read, ThrowsMessage<FormatError>(HasSubstr(c.error)));
     }
 }
 

@@ -229,5 +229,12 @@ TEST_F(SceneLoading, ALoaderBindsItsSubSceneUntilThatHasLoaded)
     EXPECT_THAT(System().LoadingQueue(), IsEmpty());
 }
 
+TEST_F(SceneLoading, ALoaderWhoseModeNamesNeitherWayIsRefusedWithItsPlace)
+{
+    EXPECT_THAT([&] { LoadScene("objects: [{name: Loader, components: {SceneLoader: {scene: B, mode: 7}}}]"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::HasSubstr("in Test/Loader: mode: 7 is not the number of any of: Single=0 Additive=1")));
+}
+
 }  // namespace
 }  // namespace VEXO

@@ -39,7 +39,7 @@ assets:
   Root:
     type: StateMachine
     stateParentGate: ./Gate
-    states: [./Open, ./Other, ./Locked, ./AlsoLocked, ./Idle]
+    states: [./Open, ./Other, ./Locked, ./AlsoLocked, ./Idle, ./Middle]
     links: [{ trigger: quit, target: ./End }]
   Open:
     type: State
@@ -60,7 +60,11 @@ assets:
   AlsoLocked: { type: State, data: "@screens/AlsoLocked", parentalGateNeeded: true, links: [{ trigger: on, target: ./Open }] }
   Gate: { type: StateParentGate, data: "@screens/Gate" }
   End: { type: StateEnd }
-  Outer: { type: StateMachine, stateParentGate: ./Gate, states: [./Other, ./Middle], links: [{ trigger: up, target: ./End }] }
+  Outer:
+    type: StateMachine
+    stateParentGate: ./Gate
+    states: [./Other, ./Middle, ./Idle, ./AlsoLocked]
+    links: [{ trigger: up, target: ./End }]
   Middle: { type: StateMachine, states: [./Inner], links: [{ trigger: up, target: ./End }] }
   Inner: { type: StateMachine, states: [./Open, ./Locked] }
   Blank: { type: State }
@@ -75,8 +79,23 @@ assets:
   Hollow: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Empty] }
   Empty: { type: StateMachine, states: [] }
   Bare: { type: StateMachine, stateParentGate: ./Gate }
-  Shared: { type: StateMachine, stateParentGate: ./Gate, states: [./Open, ./Pair] }
-  Pair: { type: StateMachine, states: [./Other, ./Open] }
+  Shared: { type: StateMachine, stateParentGate: ./Gate, states: [./Door, ./Pair] }
+  Pair: { type: StateMachine, states: [./Hall, ./Door] }
+  Door: { type: State, data: "@screens/Open", links: [{ trigger: quit, target: ./Hall }] }
+  Hall: { type: State, data: "@screens/Other" }
+  Linked: { type: StateMachine, stateParentGate: ./Gate, states: [./Hop] }
+  Hop: { type: State, data: "@screens/Open", links: [{ trigger: in, target: ./Empty }] }
+  LinkedFull: { type: StateMachine, stateParentGate: ./Gate, states: [./Other] }
+  Nest: { type: StateMachine, stateParentGate: ./Gate, states: [./Sub] }
+  Sub: { type: StateMachine, states: [./Made] }
+  Made: { type: State, data: "@screens/Open", links: [{ trigger: made, target: ./End }] }
+  Spin: { type: StateMachine, stateParentGate: ./Gate, states: [./Go, ./Hush, ./Still] }
+  Go: { type: State, data: "@screens/Open", links: [{ trigger: go, target: ./Hush }] }
+  Hush: { type: State, data: "@screens/Idle", links: [{ trigger: go, target: ./Still }] }
+  Still: { type: State, data: "@screens/Idle", links: [{ trigger: go, target: ./Hush }] }
+  Drop: { type: StateMachine, stateParentGate: ./Gate, states: [./Quiet, ./Mute] }
+  Quiet: { type: State, data: "@screens/Open", links: [{ trigger: off, target: ./Mute }] }
+  Mute: { type: State, data: "@screens/Idle" }
 )");
     }
 
@@ -250,6 +269,15 @@ TEST_F(MenuFlow, AGapOrALoopInAGraphIsToldByTheMachinesNameAndNothingIsShown)
         {"flow/Wrapper", R"(The StateMachine "Pong" is among its own states, through "Ping".)"},
         {"flow/Hollow", R"(The StateMachine "Empty" has no state.)"},
         {"flow/Bare", R"(The StateMachine "Bare" has no state.)"},
+        {"flow/Linked", R"(The link "in" of "Hop" leads to "Empty", which is among the states of no machine of the )"
+                        R"(StateMachine "Linked", and so has no screen.)"},
+        {"flow/LinkedFull", R"(The link "dive" of "Other" leads to "Middle", which is among the states of no machine)"},
+        {"flow/Nest", R"(The StateMachine "Sub" ends by "made", for which neither it nor the StateMachine "Nest", )"
+                      R"(which holds it, has a link.)"},
+        {"flow/Spin", R"(The states "Hush", "Still" of the StateMachine "Spin" pass "go" round among themselves, )"
+                      R"(and none of their screens has a routine that waits.)"},
+        {"flow/Drop", R"(The state "Mute" has no routine, and passes on "off", for which neither it nor the )"
+                      R"(StateMachine "Drop" has a link.)"},
     };
     int scene = 0;
     for (const auto& c : cases) {

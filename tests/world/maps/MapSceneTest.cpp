@@ -174,8 +174,17 @@ TEST_F(Maps, AFaultIsReportedWithItsPlace)
         {guard("", Property("MapProbe.cells", "[1,")), "Test.tmx:6: in layer 'Pieces', object 'Guard': MapProbe.cells"},
         {guard("type='nobody/Knows'"), "Test.tmx:6: in Test/Board/Layers/Pieces/Guard: template"},
         {guard("", Property("MapProbe.mood", "1")), "Test.tmx:6: in Test/Board/Layers/Pieces/Guard: MapProbe has no"},
+        {"", "Far.tsx:1: its id 268435455 after the firstgid 1 makes the tile 268435456, beyond the 268435455", "Far"},
+        {Painted("Ground", "1,1,1, 1,1073741825,1"),
+         "in layer 'Ground': the tile 1 is written 1073741825, flipped upside down or turned; only a mirror is shown"},
+        {Painted("Ground", "1,1,1, 1,536870913,1"), "the tile 1 is written 536870913, flipped upside down or turned"},
+        {Painted("Ground", "1,1,1, 1,268435457,1"), "the tile 1 is written 268435457, flipped upside down or turned"},
+        {guard("gid='1073741836'"), "object 'Guard': the tile 12 is written 1073741836, flipped upside down"},
+        {Painted("Ground", "1,1,1, 1,2147483649,1"),
+         "in layer 'Ground': the tile 1 in row 2 is mirrored, but it only paints the ground, which shows no mirror"},
     };
     WriteContent("tilesets/Wide.tsx", "<tileset><tile id='4294967297'/></tileset>");
+    WriteContent("tilesets/Far.tsx", "<tileset><tile id='268435455'/></tileset>");
     for (const auto& c : cases) {
         EXPECT_THAT([&] { LoadMap(c.layers, c.tileset); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(c.error)));
@@ -184,7 +193,9 @@ TEST_F(Maps, AFaultIsReportedWithItsPlace)
 
 TEST_F(Maps, ASizeBeyondWhatACellHoldsIsRefusedAsWritten)
 {
-    const std::string origin = R"(<properties><property name="origin" value="[2147483647, 0]"/></properties>)";
+    const auto origin = [](const char* cell) {
+        return fmt::format(R"(<properties><property name="origin" value="{}"/></properties>)", cell);
+    };
     const struct {
         const char* geometry;
         std::string inside;
@@ -194,13 +205,50 @@ TEST_F(Maps, ASizeBeyondWhatACellHoldsIsRefusedAsWritten)
          "Big.tmx:1: its width '4294967297' is no whole number from 1 to 2147483647"},
         {R"(width="2abc" height="1" tilewidth="100")", "", "its width '2abc' is no whole number"},
         {R"(width="2" height="1" tilewidth="-100")", "", "its tilewidth '-100' is no whole number from 1"},
-        {R"(width="2" height="1" tilewidth="100")", origin, "Big.tmx:1: its cells reach beyond 2147483647"},
+        {R"(width="2" height="1" tilewidth="100")", origin("[2147483647, 0]"),
+         "Big.tmx:1: its cells from 2147483647, 0 to 2147483648, 0 reach beyond the cells from -4194304 to 4194303 "
+         "that a board holds"},
+        {R"(width="2" height="1" tilewidth="100")", origin("[4194303, 0]"), "its cells from 4194303, 0 to 4194304, 0"},
+        {R"(width="2" height="1" tilewidth="100")", origin("[0, -2147483648]"),
+         "from 0, -2147483648 to 1, -2147483648"},
+        {R"(width="2147483647" height="1" tilewidth="100")", "", "its cells from 0, 0 to 2147483646, 0 reach beyond"},
     };
     for (const auto& c : cases) {
         const std::string map = fmt::format(R"(<map {} tileheight="100">{}</map>)", c.geometry, c.inside);
         EXPECT_THAT([&] { ReadMapScene(map, "scenes/Big.tmx"); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(c.error)))
             << c.geometry;
+    }
+    const std::string edge = fmt::format(R"(<map width="2" height="2" tilewidth="1" tileheight="1">{}</map>)",
+                                         origin("[4194302, -4194304]"));
+    EXPECT_NO_THROW(ReadMapScene(edge, "scenes/Big.tmx"));
+}
+
+TEST_F(Maps, APositionOffEveryBoardIsRefusedWithItsPlace)
+{
+    const auto guard = [](const std::string& attributes, const std::string& inside = {}) {
+        return "<objectgroup name='Pieces'>\n<object id='3' name='Guard' " + attributes + ">" + inside +
+               "</object></objectgroup>";
+    };
+    const std::string beyond = "beyond the cells from -4194304 to 4194303 that a board holds";
+    const struct {
+        std::string layers;
+        std::string error;
+    } cases[] = {
+        {guard("x='1e30' y='0'"),
+         "Test.tmx:6: in layer 'Pieces', object 'Guard': it lies at 1.0000001e+28, 12 in cells, " + beyond},
+        {guard("x='0' y='-1e30'"), "object 'Guard': it lies at -1, 1.0000001e+28 in cells"},
+        {guard("gid='12' x='419430400' y='100' width='100' height='100'"), "it lies at 4194304, 10 in cells"},
+        {guard("x='0' y='0' width='1e38' height='100'"), "object 'Guard': it lies at 1e+36, 11 in cells"},
+        {guard("x='0' y='0'", "<polyline points='0,0 1e30,0'/>"),
+         "object 'Guard': it lies at 1.0000001e+28, 12 in cells"},
+        {guard("", Property("offset", "[0, 1e30]")), "object 'Guard': it lies at -0.5, 1e+30 in cells"},
+        {guard("", Property("blocks", "[[2147483647, 0]]")), "object 'Guard': it lies at 2147483600, 12.5"},
+        {guard("", Property("blocks", "[[0, -2147483648]]")), "object 'Guard': it lies at -0.5, -2147483600"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT([&] { LoadMap(c.layers); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(c.error)))
+            << c.layers;
     }
 }
 
