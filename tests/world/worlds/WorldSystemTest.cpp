@@ -179,6 +179,23 @@ TEST_F(Worlds, CountOnFromASavedCountThatIsOutOfRange)
     }
 }
 
+TEST_F(Worlds, ASavedTimeThatIsNoVisitsTimeCountsFromZeroAndIsKept)
+{
+    for (const char* saved : {"-4", "nan", "1e39"}) {
+        Save save;
+        save.SetSaveEntityData(
+            "Beach0", fmt::format(R"({{"fields":[{{"c":"WorldContext","f":"elapsedTime","d":"{}"}}]}})", saved));
+        Resolve<ProfileManager>().CurrentProfile()->Store("save", save);
+        PressPlay();
+        RunSeconds(0.5F);
+        const float elapsed = Context().Timer()->GetElapsedTime();
+        EXPECT_TRUE(elapsed >= 0.0F && elapsed < 2.0F) << saved << " reads as " << elapsed;
+        EXPECT_TRUE(TakeError("copied to Beach0.damaged")) << saved;
+        GetScenes().Unload(*GetScenes().Find("WorldSystem"));
+        RunFrames();
+    }
+}
+
 TEST_F(Worlds, RefuseAWorldWhoseChunkHasNoSceneBeforeAnyChunkLoads)
 {
     WriteContent("worlds.yaml", R"(
