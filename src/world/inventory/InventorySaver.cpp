@@ -1,6 +1,7 @@
 #include "world/inventory/InventorySaver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/reflection/Json.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -57,17 +58,22 @@ bool InventorySaver::Load(const std::string& saveDataString)
     Inventory& inventory = *inventorySystem->GetInventory();
     inventory.ClearAmounts();
 
-    // Those that must move wait for the rest, so that they take no other record's slot.
-    std::vector<InventoryItemSaveData> displaced;
+    std::vector<InventoryItemSaveData> known;
     for (InventoryItemSaveData record : saveData.items) {
         if (itemDatabase->ContainsItem(record.item)) {
             takenAsItStands = BoundAmount(record) && takenAsItStands;
-            if (!RestoreInPlace(record)) {
-                displaced.push_back(record);
-            }
+            takenAsItStands = JoinRepeat(record, known) && takenAsItStands;
         } else if (std::ranges::count(itemDatabase->DeletedItems(), record.item) == 0) {
             Log::Exception(
                 InvalidOperationError("The item " + record.item + " does not longer exist in the item data base"));
+            takenAsItStands = false;  // An item of a later version, or a misspelt one, that support may mend.
+        }
+    }
+    // Those that must move wait for the rest, so that they take no other record's slot.
+    std::vector<InventoryItemSaveData> displaced;
+    for (const InventoryItemSaveData& record : known) {
+        if (!RestoreInPlace(record)) {
+            displaced.push_back(record);
         }
     }
     for (const InventoryItemSaveData& record : displaced) {
@@ -108,6 +114,25 @@ bool InventorySaver::BoundAmount(InventoryItemSaveData& record) const
     Log::Warning(fmt::format("The saved amount {} of {} is brought to {}, since an entry holds 0 to {}", record.amount,
                              record.item, bounded, most));
     record.amount = bounded;
+    return false;
+}
+
+bool InventorySaver::JoinRepeat(InventoryItemSaveData& record, std::vector<InventoryItemSaveData>& known) const
+{
+    const Item& item = *itemDatabase->GetItem(record.item);
+    const bool takesOneEntry = item.Stackable() || item.Multiplicity() <= 1;
+    const auto earlier = std::ranges::find(known, record.item, &InventoryItemSaveData::item);
+    if (!takesOneEntry || earlier == known.end()) {
+        known.push_back(std::move(record));
+        return true;
+    }
+    // The two amounts are both the child's; together they still fit what one entry holds.
+    const int most = item.Stackable() ? item.Multiplicity() : 1;
+    const int joined =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{earlier->amount} + record.amount, std::max(most, 0)));
+    Log::Warning(fmt::format("The saved inventory holds {} twice, with {} and {}, which come back as {}", record.item,
+                             earlier->amount, record.amount, joined));
+    earlier->amount = joined;
     return false;
 }
 
