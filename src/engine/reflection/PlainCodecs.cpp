@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "engine/base/Errors.h"
@@ -111,7 +112,11 @@ void Read(const Value& value, bool& target, const Reader&)
 template <std::floating_point Number>
 void Read(const Value& value, Number& target, const Reader&)
 {
-    target = static_cast<Number>(value.AsNumber());
+    const double number = value.AsNumber();
+    if (std::abs(number) > std::numeric_limits<Number>::max()) {
+        throw FormatError(fmt::format("{} is too large", number));
+    }
+    target = static_cast<Number>(number);
 }
 
 void Read(const Value& value, std::string& target, const Reader&)

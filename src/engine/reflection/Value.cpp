@@ -17,8 +17,11 @@ namespace {
     constexpr std::array Kinds{"nothing", "a boolean", "a whole number", "a number",
                                "a text",  "a list",    "a map",          "a link"};
     const auto* text = found.If<std::string>();
+    const auto* number = found.If<double>();
     throw FormatError(fmt::format("expected {} but found {}", wanted,
-                                  text != nullptr ? "'" + *text + "'" : Kinds[found.data.index()]));
+                                  text != nullptr     ? "'" + *text + "'"
+                                  : number != nullptr ? fmt::format("{}", *number)
+                                                      : std::string(Kinds[found.data.index()])));
 }
 
 template <class Collection>
@@ -86,9 +89,6 @@ std::int64_t Value::AsInteger() const
 
 double Value::AsNumber() const
 {
-    if (const auto* number = If<double>()) {
-        return *number;
-    }
     if (const auto* integer = If<std::int64_t>()) {
         return static_cast<double>(*integer);
     }
@@ -96,7 +96,11 @@ double Value::AsNumber() const
         return *flag ? 1.0 : 0.0;
     }
     const auto* text = If<std::string>();
-    const auto number = text != nullptr ? ParseNumber(Trim(*text)) : std::nullopt;
+    const auto* stored = If<double>();
+    const auto number = stored != nullptr ? std::optional(*stored)
+                        : text != nullptr ? ParseNumber(Trim(*text))
+                                          : std::nullopt;
+    // No number member takes an infinity, whichever form brought it.
     if (!number || !std::isfinite(*number)) {
         ThrowExpected("a number", *this);
     }
