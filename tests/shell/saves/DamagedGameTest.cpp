@@ -1,6 +1,8 @@
 // Damages each value of a real game's saved record in turn, and plays on from it.
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "board/model/Board.h"
 #include "board/pieces/BoardPiece.h"
 #include "board/pieces/BoardPiecePlayer.h"
@@ -105,6 +107,15 @@ std::vector<std::string> Damages(const Value& value, const Path& path)
     const bool single = value.If<Value::Map>() == nullptr && value.If<Value::List>() == nullptr;
     damages.emplace_back(single ? R"({"x":1})" : "7");
     return damages;
+}
+
+/// The text of a value that names something, such as a type, a member or an item; empty for any other.
+std::string NameIn(const Value& value)
+{
+    const auto* text = value.If<std::string>();
+    const bool name = text != nullptr && !text->empty() && std::isalpha(static_cast<unsigned char>(text->front())) &&
+                      *text != "True" && *text != "False";
+    return name ? *text : "";
 }
 
 /// A value that the game only writes, for a person who reads the record.
@@ -242,16 +253,18 @@ TEST_F(DamagedGame, EachDamagedValueCostsOnlyItselfAndIsKept)
     ASSERT_EQ(Held("Piece_King"), 1);
     ASSERT_TRUE(Door("CoinDoor").Open());
 
-    // Of savers whose entries have one form, such as the coins on the ground, one stands for all.
+    // Of savers whose entries have one form, with the same names in it, such as the coins on the ground, one stands
+    // for all.
     std::set<std::string> forms;
     int cases = 0;
     for (const auto& [guid, text] : Entries(original)) {
         std::vector<Path> values;
         Path path;
-        CollectValues(ParseJson(text), path, values);
+        const Value entry = ParseJson(text);
+        CollectValues(entry, path, values);
         std::string form;
         for (const Path& value : values) {
-            form += Join(value, "/") + ";";
+            form += Join(value, "/") + (OnlyWritten(value) ? "" : "=" + NameIn(At(entry, value))) + ";";
         }
         if (!forms.insert(form).second) {
             continue;
@@ -260,13 +273,12 @@ TEST_F(DamagedGame, EachDamagedValueCostsOnlyItselfAndIsKept)
             if (OnlyWritten(value)) {
                 continue;
             }
-            const Value stored = ParseJson(text);
-            for (const std::string& damage : Damages(At(stored, value), value)) {
-                const std::string entry = Damaged(stored, value, 0, damage);
+            for (const std::string& damage : Damages(At(entry, value), value)) {
+                const std::string damaged = Damaged(entry, value, 0, damage);
                 const std::string why = fmt::format("{} at {}: {}", guid, Join(value, "/"), damage);
                 SCOPED_TRACE(why);
                 ++cases;
-                const auto after = Entries(PlayOn(WithEntry(original, guid, entry)));
+                const auto after = Entries(PlayOn(WithEntry(original, guid, damaged)));
                 TakeError("");
                 for (const char* paid : {"CoinDoor", "KingJail"}) {
                     EXPECT_TRUE(Door(paid).Open() && Door(paid).GetComponent<BoardPiece>()->Walkable()) << paid;
@@ -276,7 +288,7 @@ TEST_F(DamagedGame, EachDamagedValueCostsOnlyItselfAndIsKept)
                     EXPECT_EQ(HeroCell(), cell) << "where the child was";
                 }
                 const bool kept = std::ranges::any_of(after, [&](const auto& saved) {
-                    return saved.first.starts_with(guid + ".damaged") && saved.second == entry;
+                    return saved.first.starts_with(guid + ".damaged") && saved.second == damaged;
                 });
                 EXPECT_TRUE(kept) << "the damaged text is kept";
                 for (const auto& [otherGuid, otherText] : played) {
