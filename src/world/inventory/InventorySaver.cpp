@@ -72,7 +72,12 @@ bool InventorySaver::Load(const std::string& saveDataString)
     // Those that must move wait for the rest, so that they take no other record's slot.
     std::vector<InventoryItemSaveData> displaced;
     for (const InventoryItemSaveData& record : known) {
-        if (!RestoreInPlace(record)) {
+        if (!IsInItsGrid(record)) {
+            Log::Warning(fmt::format("The saved slot {},{} of {} lies outside its grid", record.position.x,
+                                     record.position.y, record.item));
+            takenAsItStands = false;
+            displaced.push_back(record);
+        } else if (!RestoreInPlace(record)) {
             displaced.push_back(record);
         }
     }
@@ -134,6 +139,18 @@ bool InventorySaver::JoinRepeat(InventoryItemSaveData& record, std::vector<Inven
                              earlier->amount, record.amount, joined));
     earlier->amount = joined;
     return false;
+}
+
+bool InventorySaver::IsInItsGrid(const InventoryItemSaveData& record) const
+{
+    const Inventory& inventory = *inventorySystem->GetInventory();
+    const Item* item = itemDatabase->GetItem(record.item);
+    if (!inventory.ContainsLayer(item->GetItemType())) {
+        return true;  // Restoring it fails, and says why.
+    }
+    const Vec2i slots = inventory.GetSupportedLayer(item).Slots();
+    const Vec2i slot = record.position;
+    return slot.x >= 0 && slot.y >= 0 && slot.x < slots.x && slot.y < slots.y;
 }
 
 bool InventorySaver::RestoreInPlace(const InventoryItemSaveData& record)

@@ -58,6 +58,8 @@ private:
     /// Adds the record to those known, or its amount to an earlier record of an item that takes one entry, which is
     /// logged and gives false.
     bool JoinRepeat(InventoryItemSaveData& record, std::vector<InventoryItemSaveData>& known) const;
+    /// False for a slot that no entry of its layer can have, which the record then leaves, as a damaged one.
+    bool IsInItsGrid(const InventoryItemSaveData& record) const;
     /// False when the record's slot is taken.
     bool RestoreInPlace(const InventoryItemSaveData& record);
     void RestoreElsewhere(const InventoryItemSaveData& record);

@@ -145,6 +145,19 @@ TEST_F(InventorySavingTest, TwoRecordsOfAnItemThatTakesOneEntryAreJoinedAndTheTe
     EXPECT_EQ(CountLogged("The saved inventory holds Coin twice, with 23 and 6, which come back as 29"), 1);
 }
 
+TEST_F(InventorySavingTest, ARecordAtASlotOutsideItsGridComesBackInsideAndTheTextIsKept)
+{
+    for (const Vec2i& slot : {Vec2i(-4, 0), Vec2i(0, -4), Vec2i(99, 0)}) {
+        Restore({Record("Card_Pawn", 1), Record("Card_Rook", 1, slot.x, slot.y)});
+        const Vec2i now = Bag().GetItemSlot(ItemNamed("Card_Rook"));
+        const Vec2i grid = Bag().GetSupportedLayer(ItemNamed("Card_Rook")).Slots();
+        EXPECT_TRUE(now.x >= 0 && now.y >= 0 && now.x < grid.x && now.y < grid.y) << slot.x << "," << slot.y;
+        EXPECT_NE(now, Vec2i(0, 0)) << "the other card keeps its slot";
+        EXPECT_TRUE(TakeError("copied to Inventory.damaged")) << slot.x << "," << slot.y;
+        Get<SaveSystem>("SaveSystem").Record().Clear();
+    }
+}
+
 TEST_F(InventorySavingTest, ASavedAmountIsBroughtWithinWhatAnEntryHolds)
 {
     const struct {
