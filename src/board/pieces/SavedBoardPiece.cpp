@@ -23,6 +23,10 @@ void SavedBoardPiece::OnLoaded()
 {
     FillFromChildren(boardPiece, *this);
     placedPosition = transform().Position();
+    // A saved position that cannot be read leaves the piece where its scene places it.
+    if (!originalPositionInitialized) {
+        validatedPosition = originalPosition = placedPosition;
+    }
 }
 
 void SavedBoardPiece::OnStart()

@@ -110,6 +110,8 @@ void BattleRulerBase::OnCreated()
 {
     FillFromParents(myBoard, *this);
     RefreshIAList();
+    armySize = static_cast<std::size_t>(std::ranges::count_if(
+        IAPieces, [](const BoardPiece* piece) { return piece->PieceName() != PromotionPieceName; }));
     RefreshTeamMateList();
     for (BoardPiece* mate : teamMatePieces) {
         Shrink(*mate, false);
@@ -126,6 +128,7 @@ void BattleRulerBase::OnCreated()
 void BattleRulerBase::OnStart()
 {
     // Not while loading, when the board around may not yet have taken in its own pieces.
+    BoundCoinCells();
     coins.resize(coinCells.size());
     if (isWon) {
         Board& around = GetPreviousBoard(*myBoard);
@@ -155,6 +158,9 @@ void BattleRulerBase::OnBeforeSave()
 
 void BattleRulerBase::OnAfterLoad()
 {
+    if (IsCreated()) {
+        BoundCoinCells();
+    }
     KeepCoinsBesideCells();
     if (!(isWon || isFinalBattle) || underWay) {
         return;

@@ -158,6 +158,9 @@ private:
     void ForgetPickedCoins();
     /// After `coinCells` has been loaded.
     void KeepCoinsBesideCells();
+    /// Leaves out the saved cells that no beaten piece can have left: those off the boards, and those past one for each
+    /// piece of the army. Its saver's entry is then kept aside.
+    void BoundCoinCells();
     Routine ShowPieces(PieceList pieces);
     Routine HidePieces(PieceList pieces);
     void RestoreMusic();
@@ -215,6 +218,8 @@ private:
     /// Where the coins of the beaten army lie on the board around, until they are picked. They are laid again after a
     /// restart, so that a child who leaves before picking them up keeps them.
     CellList coinCells;
+    /// The computer's pieces that turn into coins when beaten, as the scene places them.
+    std::size_t armySize = 0;
     /// Beside their cells: those laid in this run, and none yet where the army of a win has not turned into coins or
     /// where a save loaded since the start has one.
     std::vector<Handle<BoardPieceItem>> coins;

@@ -13,6 +13,7 @@
 #include "rules/views/BattleViewSystem.h"
 #include "shell/audio/AudioSystem.h"
 #include "shell/saves/SaveSystem.h"
+#include "shell/saves/Saver.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
 #include "world/pickups/BoardPieceItemSystem.h"
@@ -188,6 +189,29 @@ void BattleRulerBase::KeepCoinsBesideCells()
             return coin && !coin->Picked() && coin->GetBoardPiece()->Cell() == cell;
         });
         coins.push_back(there != lying.end() ? std::exchange(*there, nullptr) : nullptr);
+    }
+}
+
+void BattleRulerBase::BoundCoinCells()
+{
+    const Board& around = GetPreviousBoard(*myBoard);
+    CellList kept;
+    for (const Vec3i& cell : coinCells) {
+        const Vec3 centre = around.CellToWorldCentered(cell);
+        if (kept.size() < armySize && (around.ContainsCell(centre, true) || myBoard->ContainsCell(centre, false))) {
+            kept.push_back(cell);
+        }
+    }
+    if (kept.size() == coinCells.size()) {
+        return;
+    }
+    const std::string why = fmt::format(
+        "of its {} cells of coins, {} are kept: one for each of its {} pieces, on the "
+        "boards",
+        coinCells.size(), kept.size(), armySize);
+    coinCells = std::move(kept);
+    if (const SaverBase* saver = GetComponent<SaverBase>(); saver != nullptr && saveSystem) {
+        saveSystem->SetLoadedEntityAside(*saver, why);
     }
 }
 

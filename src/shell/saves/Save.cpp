@@ -59,22 +59,27 @@ std::vector<Value> Save::StoredEntities() const
 }
 
 // A saver's entry that is a list or a map is kept beside the others, as one that its saver cannot read is, so that it
-// costs the child no more than that saver's state.
+// costs the child no more than that saver's state. The texts are all read first, so that such a copy takes a name that
+// no entry further down holds, such as a copy from an earlier run.
 void Save::ReadEntities(std::vector<Value> stored)
 {
+    if (stored.size() % 2 != 0) {
+        throw FormatError("The save entity " + stored.back().AsText() + " has no data");
+    }
     Clear();
-    for (std::size_t index = 0; index + 1 < stored.size(); index += 2) {
-        const std::string guid = stored[index].AsText();
+    std::vector<std::pair<std::string, const Value*>> noTexts;
+    for (std::size_t index = 0; index < stored.size(); index += 2) {
+        std::string guid = stored[index].AsText();
         const Value& text = stored[index + 1];
         if (text.If<Value::List>() == nullptr && text.If<Value::Map>() == nullptr) {
             SetSaveEntityData(guid, text.AsText());
         } else {
-            Log::Error(fmt::format("The save entry {} is no text and was copied to {}", guid,
-                                   SetDamagedEntityAside(guid, WriteJson(text))));
+            noTexts.emplace_back(std::move(guid), &text);
         }
     }
-    if (stored.size() % 2 != 0) {
-        throw FormatError("The save entity " + stored.back().AsText() + " has no data");
+    for (const auto& [guid, text] : noTexts) {
+        Log::Error(fmt::format("The save entry {} is no text and was copied to {}", guid,
+                               SetDamagedEntityAside(guid, WriteJson(*text))));
     }
 }
 

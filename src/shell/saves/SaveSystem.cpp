@@ -141,6 +141,15 @@ void SaveSystem::LoadEntity(ISaver& saver)
     }
 }
 
+void SaveSystem::SetLoadedEntityAside(const ISaver& saver, const std::string& why)
+{
+    if (save.ContainsSaveEntity(saver.SaveGuid())) {
+        const std::string text = save.GetSaveEntityData(saver.SaveGuid());
+        Log::Error(fmt::format("The save entry {} could not be taken as it stands and was copied to {}: {}",
+                               saver.SaveGuid(), save.SetDamagedEntityAside(saver.SaveGuid(), text), why));
+    }
+}
+
 void SaveSystem::ClearPersistentSave()
 {
     persister->Serialize({});

@@ -48,6 +48,10 @@ public:
     /// copied to a side entry, which the next save writes beside the saver's new one.
     void LoadEntity(ISaver& saver);
     void ClearEntity(const ISaver& saver) { save.ClearSaveEntityData(saver.SaveGuid()); }
+    /// For a component that finds only once its scene runs that it cannot keep its loaded values as they stand: copies
+    /// the saver's entry to a side entry, as `LoadEntity` does. A save made since the load, before the component
+    /// mended them, has written the same values.
+    void SetLoadedEntityAside(const ISaver& saver, const std::string& why);
 
     void ClearRuntimeSave() { save.Clear(); }
     void ClearPersistentSave();

@@ -79,6 +79,13 @@ std::optional<Value> FromText(const std::string& text, const Member& member)
     return std::nullopt;
 }
 
+/// Whether a value is a map, a list or a single value: a saved text of another form than the member's own, such as a
+/// number for a position, is no value of it, although content may spell a position so.
+int FormOf(const Value& value)
+{
+    return value.If<Value::Map>() != nullptr ? 2 : value.If<Value::List>() != nullptr ? 1 : 0;
+}
+
 }  // namespace
 
 void SaveableField::Describe(TypeBuilder<SaveableField>& type)
@@ -100,15 +107,21 @@ bool SaveableField::Load(const SaveDataField& data) const
     const Member& member = FindMember(*this);
     const Instance owner = InstanceOf(*component);
     const std::optional<Value> read = FromText(data.d, member);
+    const Value current = member.Get(owner);
+    DataAsset* asset = AssetIn(current);
+    if (read && FormOf(*read) != FormOf(asset != nullptr ? EncodeMembers(InstanceOf(*asset)) : current)) {
+        throw FormatError(fmt::format("The saved value '{}' does not fit {}", data.d, member.name));
+    }
     Value value = read.value_or(*member.valueType == typeid(bool) ? Value(false) : Value(0));
-    if (DataAsset* asset = AssetIn(member.Get(owner))) {
+    if (asset != nullptr) {
         DecodeMembers(value, InstanceOf(*asset));
         value = Handle<Object>(asset);
     }
     member.Set(owner, value);
-    // An owner whose setter brings a saved number within its range, such as a count below 0, has not taken it as it
-    // stands either.
-    const bool taken = *member.valueType != typeid(int) || member.Get(owner).AsInteger() == value.AsInteger();
+    // An owner whose setter brings a saved number or flag within its range, such as a count below 0 or a time that is
+    // no number, has not taken it as it stands either.
+    const std::type_info& type = *member.valueType;
+    const bool taken = !IsPlainNumberOrFlag(type) || ToText(member.Get(owner), type) == ToText(value, type);
     return read.has_value() && taken;
 }
 

@@ -109,6 +109,11 @@ bool SaverBase::Restore(const SaveData& record)
             } catch (const std::exception& error) {
                 Log::Exception(error);  // A member that the content no longer has; the text itself is sound.
             }
+        } else {
+            // Its text is kept, as a damaged name or one of a field that the content no longer saves may still matter.
+            Log::Warning(fmt::format("The saved value of {} is of no field that {} keeps", GetSaveableFieldId(entry),
+                                     object().name));
+            wholeRead = false;
         }
     }
     if (saveActiveSelf) {

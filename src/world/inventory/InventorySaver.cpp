@@ -1,6 +1,7 @@
 #include "world/inventory/InventorySaver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/reflection/Json.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -57,17 +58,27 @@ bool InventorySaver::Load(const std::string& saveDataString)
     Inventory& inventory = *inventorySystem->GetInventory();
     inventory.ClearAmounts();
 
-    // Those that must move wait for the rest, so that they take no other record's slot.
-    std::vector<InventoryItemSaveData> displaced;
+    std::vector<InventoryItemSaveData> known;
     for (InventoryItemSaveData record : saveData.items) {
         if (itemDatabase->ContainsItem(record.item)) {
             takenAsItStands = BoundAmount(record) && takenAsItStands;
-            if (!RestoreInPlace(record)) {
-                displaced.push_back(record);
-            }
+            takenAsItStands = JoinRepeat(record, known) && takenAsItStands;
         } else if (std::ranges::count(itemDatabase->DeletedItems(), record.item) == 0) {
             Log::Exception(
                 InvalidOperationError("The item " + record.item + " does not longer exist in the item data base"));
+            takenAsItStands = false;  // An item of a later version, or a misspelt one, that support may mend.
+        }
+    }
+    // Those that must move wait for the rest, so that they take no other record's slot.
+    std::vector<InventoryItemSaveData> displaced;
+    for (const InventoryItemSaveData& record : known) {
+        if (!IsInItsGrid(record)) {
+            Log::Warning(fmt::format("The saved slot {},{} of {} lies outside its grid", record.position.x,
+                                     record.position.y, record.item));
+            takenAsItStands = false;
+            displaced.push_back(record);
+        } else if (!RestoreInPlace(record)) {
+            displaced.push_back(record);
         }
     }
     for (const InventoryItemSaveData& record : displaced) {
@@ -109,6 +120,37 @@ bool InventorySaver::BoundAmount(InventoryItemSaveData& record) const
                              record.item, bounded, most));
     record.amount = bounded;
     return false;
+}
+
+bool InventorySaver::JoinRepeat(InventoryItemSaveData& record, std::vector<InventoryItemSaveData>& known) const
+{
+    const Item& item = *itemDatabase->GetItem(record.item);
+    const bool takesOneEntry = item.Stackable() || item.Multiplicity() <= 1;
+    const auto earlier = std::ranges::find(known, record.item, &InventoryItemSaveData::item);
+    if (!takesOneEntry || earlier == known.end()) {
+        known.push_back(std::move(record));
+        return true;
+    }
+    // The two amounts are both the child's; together they still fit what one entry holds.
+    const int most = item.Stackable() ? item.Multiplicity() : 1;
+    const int joined =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{earlier->amount} + record.amount, std::max(most, 0)));
+    Log::Warning(fmt::format("The saved inventory holds {} twice, with {} and {}, which come back as {}", record.item,
+                             earlier->amount, record.amount, joined));
+    earlier->amount = joined;
+    return false;
+}
+
+bool InventorySaver::IsInItsGrid(const InventoryItemSaveData& record) const
+{
+    const Inventory& inventory = *inventorySystem->GetInventory();
+    const Item* item = itemDatabase->GetItem(record.item);
+    if (!inventory.ContainsLayer(item->GetItemType())) {
+        return true;  // Restoring it fails, and says why.
+    }
+    const Vec2i slots = inventory.GetSupportedLayer(item).Slots();
+    const Vec2i slot = record.position;
+    return slot.x >= 0 && slot.y >= 0 && slot.x < slots.x && slot.y < slots.y;
 }
 
 bool InventorySaver::RestoreInPlace(const InventoryItemSaveData& record)

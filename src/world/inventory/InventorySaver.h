@@ -42,7 +42,7 @@ public:
     std::string Save() override;
     /// Raises no item event for what it restores, but `onInventoryRestored` once it is done. A record that cannot be
     /// read or restored is logged, and the rest are kept; an amount is brought within 0 and what one entry of its item
-    /// holds.
+    /// holds, and two records of an item that takes one entry are joined.
     bool Load(const std::string& saveDataString) override;
 
     /// Adds whatever is lacking.
@@ -55,6 +55,11 @@ private:
     static bool ReadRecords(const Value& stored, std::vector<InventoryItemSaveData>& records);
     /// False when the record's amount had to be brought within bounds, which is logged.
     bool BoundAmount(InventoryItemSaveData& record) const;
+    /// Adds the record to those known, or its amount to an earlier record of an item that takes one entry, which is
+    /// logged and gives false.
+    bool JoinRepeat(InventoryItemSaveData& record, std::vector<InventoryItemSaveData>& known) const;
+    /// False for a slot that no entry of its layer can have, which the record then leaves, as a damaged one.
+    bool IsInItsGrid(const InventoryItemSaveData& record) const;
     /// False when the record's slot is taken.
     bool RestoreInPlace(const InventoryItemSaveData& record);
     void RestoreElsewhere(const InventoryItemSaveData& record);

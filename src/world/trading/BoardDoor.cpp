@@ -12,10 +12,24 @@ void BoardDoor::Describe(TypeBuilder<BoardDoor>& type)
 {
     type.Base<BoardTrader>()
         .Field("onOpen", &BoardDoor::onOpen)
-        .Field("open", &BoardDoor::open)
+        .Field("open", &BoardDoor::Open, &BoardDoor::SetOpen)
         .Field("animator", &BoardDoor::animator)
         .Field("piece", &BoardDoor::piece)
         .Method("OpeningFinished", &BoardDoor::OpeningFinished);
+}
+
+void BoardDoor::SetOpen(bool value)
+{
+    open = value || TradeCount() > 0;
+    SetTradeCount(TradeCount());
+}
+
+void BoardDoor::FollowTradeCount()
+{
+    open = open || TradeCount() > 0;
+    if (IsCreated()) {
+        UpdateOpen(open);
+    }
 }
 
 void BoardDoor::UpdateOpen(bool isOpen)

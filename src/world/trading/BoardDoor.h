@@ -18,7 +18,9 @@ public:
 
     /// True from the moment of payment, well before the door lets anybody through.
     bool Open() const { return open; }
-    void SetOpen(bool value) { open = value; }
+    /// A door that has been paid stays open, and an open one counts as paid, whichever of the two a save holds and in
+    /// whichever order it gives them.
+    void SetOpen(bool value);
     void UpdateOpen(bool isOpen);
     void OpenBegin();
     void OpeningFinished() { opening = false; }
@@ -34,8 +36,10 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override { UpdateOpen(open); }
-    /// An open door has been paid. Its saver keeps `open` before the count, so that a count read below 1 takes this.
+    /// An open door has been paid.
     int FewestTrades() const override { return open ? 1 : 0; }
+    /// A paid door opens, so that a count read from the spot's entry opens a door whose own entry is damaged.
+    void FollowTradeCount() override;
 
 private:
     bool open = false;

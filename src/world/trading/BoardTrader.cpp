@@ -69,6 +69,7 @@ void BoardTrader::SetTradeCount(int count)
     if (sellRoot) {
         sellRoot->object().SetActive(IsTradeMutiplicable());
     }
+    FollowTradeCount();
 }
 
 bool BoardTrader::AreTradeRequirementsSatisfied() const

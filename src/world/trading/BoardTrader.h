@@ -73,6 +73,8 @@ protected:
     void OnCreated() override;
     /// The fewest trades that the trader's state allows.
     virtual int FewestTrades() const { return 0; }
+    /// Brings the trader's own state in line with a count that `SetTradeCount` has set, such as a saved one.
+    virtual void FollowTradeCount() {}
 
     Handle<BoardPieceItemSystem> boardPieceItemSystem;
     std::vector<TradeOutput> sells;

@@ -17,7 +17,7 @@ void WorldContext::Describe(TypeBuilder<WorldContext>& type)
         .Field("chunk", &WorldContext::chunk)
         .Field("openCount", &WorldContext::OpenCount, &WorldContext::SetOpenCount)
         .Field("finishedCount", &WorldContext::FinishedCount, &WorldContext::SetFinishedCount)
-        .Field("elapsedTime", &WorldContext::elapsedTime);
+        .Field("elapsedTime", &WorldContext::ElapsedTime, &WorldContext::SetElapsedTime);
 }
 
 void WorldContext::OnCreated()

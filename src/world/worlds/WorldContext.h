@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "core/numbers/Counts.h"
@@ -41,6 +42,9 @@ private:
     void NoteElapsedTime();
     void SetOpenCount(int count) { openCount = Counts::Sound(count); }
     void SetFinishedCount(int count) { finishedCount = Counts::Sound(count); }
+    float ElapsedTime() const { return elapsedTime; }
+    /// A saved time below 0 or that is no number at all is no visit's time.
+    void SetElapsedTime(float seconds) { elapsedTime = std::isfinite(seconds) && seconds > 0.0F ? seconds : 0.0F; }
 
     Handle<WorldSystem> worldManager;
     Handle<SmartTimerMgr> smartTimerMgr;

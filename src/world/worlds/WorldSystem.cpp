@@ -159,8 +159,13 @@ void WorldSystem::LoadSettings(SavedSettings saved)
         return;
     }
     World* world = FindWorld(saved.autoLoadWorldName);
-    if (world == nullptr || !world->HasChunk(saved.autoLoadWorldChunkIndex)) {
-        // Starting over from the first chunk is better than a game that never starts again.
+    // Starting over from the first chunk is better than a game that never starts again. A world that none has, or a
+    // chunk below 0, is damage, whose text the saver keeps; a later chunk may have gone with a version of the game.
+    if (world == nullptr || saved.autoLoadWorldChunkIndex < 0) {
+        throw FormatError(
+            fmt::format("The saved chunk {}({}) cannot exist", saved.autoLoadWorldName, saved.autoLoadWorldChunkIndex));
+    }
+    if (!world->HasChunk(saved.autoLoadWorldChunkIndex)) {
         Log::Warning(fmt::format("The saved chunk {}({}) does not exist", saved.autoLoadWorldName,
                                  saved.autoLoadWorldChunkIndex));
         return;

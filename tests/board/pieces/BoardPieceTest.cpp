@@ -5,6 +5,8 @@
 #include "board/pieces/BoardPieceSwitcher.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Yaml.h"
+#include "shell/saves/SaveSystem.h"
+#include "shell/saves/Saver.h"
 #include "support/BoardTest.h"
 
 namespace VEXO::Castellune {
@@ -89,6 +91,33 @@ TEST_F(BoardPieces, AfterARestartPlayResumesOnTheBoardWhereTheHeroWasSaved)
     EXPECT_EQ(world.GetPiece(2, 0, false), &PieceNamed("BoardPieceEnnemis"));
     EXPECT_EQ(house.Controller()->CurrentState(), BoardController::State::Playing);
     EXPECT_EQ(world.Controller()->CurrentState(), BoardController::State::StandingBy);
+}
+
+TEST_F(BoardPieces, APositionSavedAsAMereNumberIsRefusedAndKept)
+{
+    StartServices();
+    LoadBoard({.map = {"h.."},
+               .legend = {{'h',
+                           "name: Hero, template: test/Rook, components: { BoardPiecePlayer: {}, Saver: { saveGuid: "
+                           "hero, savedFields: [BoardPiecePlayer.validatedPosition, "
+                           "BoardPiecePlayer.originalPosition, BoardPiecePlayer.originalPositionInitialized] } }"}}},
+              "{ name: Saves, template: saves/SaveSystem }");
+    RunFrames();
+    auto& saves = Get<SaveSystem>("Saves");
+    const auto& hero = *PieceNamed("Hero").GetComponent<BoardPiecePlayer>();
+    for (const char* field : {"validatedPosition", "originalPosition"}) {
+        saves.Record().Clear();
+        saves.Record().SetSaveEntityData(
+            "hero", fmt::format(R"({{"fields":[{{"c":"BoardPiecePlayer","f":"{}","d":"-4"}},)"
+                                R"({{"c":"BoardPiecePlayer","f":"originalPositionInitialized","d":"True"}}]}})",
+                                field));
+        saves.LoadEntity(*PieceNamed("Hero").GetComponent<Saver>());
+        EXPECT_TRUE(TakeError("does not fit")) << field;
+        EXPECT_TRUE(TakeError("copied to hero.damaged")) << field;
+        EXPECT_EQ(hero.GetBoardPiece()->Cell(), CellAt(0, 0)) << field;
+        saves.SaveEntity(*PieceNamed("Hero").GetComponent<Saver>());
+        EXPECT_THAT(saves.Record().GetSaveEntityData("hero"), testing::Not(testing::HasSubstr("-4"))) << field;
+    }
 }
 
 /// The hero on cell 0 and an enemy on cell 1, beside a house on cells 5 and 6.

@@ -1,14 +1,19 @@
+#include <chrono>
+
 #include "board/chess/ChessUtils.h"
 #include "board/pieces/BoardPieceSwitcher.h"
 #include "board/session/BoardController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflection/Json.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "localization/locales/LocaleManager.h"
 #include "presentation/cameras/VirtualCamera.h"
 #include "presentation/highlights/BoardHighlight.h"
 #include "rules/opponent/HuntSubRules.h"
 #include "rules/views/BattleViews.h"
+#include "shell/profiles/ProfileManager.h"
 #include "shell/saves/SaveSystem.h"
+#include "shell/saves/Saver.h"
 #include "support/BattleTest.h"
 #include "ui/tray/ChessPieceMenuView.h"
 #include "world/pickups/BoardPieceItem.h"
@@ -268,6 +273,40 @@ TEST_F(BattleRuler, ASaveLoadedAfterAWinThatWasNotSavedLetsItsCoinsBePicked)
     EXPECT_FALSE(board->Composite()) << "as the loaded save has it";
     EXPECT_THAT(Coins(), testing::IsEmpty());
     EXPECT_EQ(Held("Coin"), 1);
+}
+
+TEST_F(BattleRuler, SavedCoinCellsAreBoundToOneForEachBeatenPieceOnTheBoards)
+{
+    const BattleSketch sketch = {.map = {"K..#P", "...#P", "rr.#."}};
+    Open(sketch);
+    Enter();
+    AwaitTurn();
+    Move(0, 0, 0, 2);
+    EXPECT_TRUE(AwaitEnd());
+    const std::string guid = ruler->GetComponent<Saver>()->SaveGuid();
+    Crash();
+
+    StartServices();
+    Profile& profile = *Resolve<ProfileManager>().CurrentProfile();
+    auto save = profile.Read<Save>("save");
+    std::string cells = R"([{"x":40,"y":-40,"z":0})";
+    for (int copy = 0; copy < 20000; ++copy) {
+        cells += R"(,{"x":4,"y":2,"z":0})";
+    }
+    save.SetSaveEntityData(guid, fmt::format(R"({{"fields":[{{"c":"BattleRulerBase","f":"isWon","d":"True"}},)"
+                                             R"({{"c":"BattleRulerBase","f":"coinCells","d":{}}}]}})",
+                                             WriteJson(cells + "]")));
+    profile.Store("save", save);
+    const auto start = std::chrono::steady_clock::now();
+    Open(sketch);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_THAT(Coins(), testing::ElementsAre(Vec3i(4, 2, 0), Vec3i(4, 2, 0), Vec3i(4, 2, 0)))
+        << "one for each piece of the army, and none off the boards";
+    EXPECT_TRUE(TakeError("copied to " + guid + ".damaged"));
+    // A save in the load's frame may have written the same cells before they were bounded.
+    const std::string kept = GetScenes().FindFirst<SaveSystem>()->Record().GetSaveEntityData(guid + ".damaged");
+    EXPECT_THAT(kept, testing::HasSubstr(R"({\"x\":40,\"y\":-40,\"z\":0})"));
+    EXPECT_GT(kept.size(), cells.size());
 }
 
 TEST_F(BattleRuler, AWinThatIsLoadedLateHidesTheArmyToo)

@@ -328,15 +328,18 @@ TEST_F(Saving, ADamagedRecordIsKeptAndTheGameGoesOn)
 
 TEST_F(Saving, AnEntryThatIsNoTextCostsOnlyItsOwnSaver)
 {
+    // A copy from an earlier run further down keeps its name, and the log names the one that holds the new copy.
     const std::string damaged = R"({"saveEntities":["b",{"fields":[]},"a","{\"fields\":[{\"c\":\"Coffer\",)"
-                                R"(\"f\":\"coins\",\"d\":\"7\"}]}"]})";
+                                R"(\"f\":\"coins\",\"d\":\"7\"}]}","b.damaged","older"]})";
     Resolve<IDataStorage>().SetString(SaveKey(), damaged);
     Enter();
-    EXPECT_TRUE(TakeError("copied to b.damaged"));
+    EXPECT_TRUE(TakeError("The save entry b is no text and was copied to b.damaged2"));
     EXPECT_EQ(A().coins, 7);
     EXPECT_EQ(B().coins, 0);
     Leave();
-    EXPECT_EQ(FromJson<Save>(Stored()).GetSaveEntityData("b.damaged"), R"({"fields":[]})");
+    const auto stored = FromJson<Save>(Stored());
+    EXPECT_EQ(stored.GetSaveEntityData("b.damaged"), "older");
+    EXPECT_EQ(stored.GetSaveEntityData("b.damaged2"), R"({"fields":[]})");
 }
 
 TEST_F(Saving, OnlyTheRegisteredSaverOwnsAnEntry)

@@ -99,6 +99,7 @@ TEST_F(InventorySavingTest, ARecordThatCannotBeRestoredCostsNoOther)
 
     EXPECT_TRUE(TakeError("The item Unicorn does not longer exist in the item data base"));
     EXPECT_TRUE(TakeError("No layers support CollectableItemType"));
+    EXPECT_TRUE(TakeError("copied to Inventory.damaged")) << "the unknown item's text is kept";
     EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Pawn")), Vec2i(1, 0));
     EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Rook")), Vec2i(2, 0)) << "Its own slot was taken.";
     EXPECT_EQ(Held("Coin"), 12);
@@ -120,6 +121,41 @@ TEST_F(InventorySavingTest, AnEntryThatCannotBeReadCostsNoOtherAndIsKeptAside)
     EXPECT_EQ(Bag().GetItemSlot(ItemNamed("Card_Rook")), Vec2i(1, 0));
     EXPECT_EQ(Get<SaveSystem>("SaveSystem").Record().GetSaveEntityData("Inventory.damaged"),
               fmt::format(R"({{"items": [{}]}})", Join(records, ",")));
+}
+
+TEST_F(InventorySavingTest, TwoRecordsOfAnItemThatTakesOneEntryAreJoinedAndTheTextIsKept)
+{
+    const struct {
+        std::vector<std::string> records;
+        const char* item;
+        int held;
+    } cases[] = {
+        {{Record("Coin", 23), Record("Card_Rook", 1, 1, 0), Record("Coin", 6, 2, 0)}, "Coin", 29},
+        {{Record("Coin", 9000), Record("Coin", 9000)}, "Coin", 9999},
+        {{Record("Card_Rook", 1), Record("Card_Rook", 1, 1, 0)}, "Card_Rook", 1},
+    };
+    for (const auto& c : cases) {
+        Restore(c.records);
+        EXPECT_EQ(Held(c.item), c.held) << Join(c.records, ",");
+        EXPECT_TRUE(TakeError("copied to Inventory.damaged")) << Join(c.records, ",");
+        EXPECT_EQ(Get<SaveSystem>("SaveSystem").Record().GetSaveEntityData("Inventory.damaged"),
+                  fmt::format(R"({{"items": [{}]}})", Join(c.records, ",")));
+        Get<SaveSystem>("SaveSystem").Record().Clear();
+    }
+    EXPECT_EQ(CountLogged("The saved inventory holds Coin twice, with 23 and 6, which come back as 29"), 1);
+}
+
+TEST_F(InventorySavingTest, ARecordAtASlotOutsideItsGridComesBackInsideAndTheTextIsKept)
+{
+    for (const Vec2i& slot : {Vec2i(-4, 0), Vec2i(0, -4), Vec2i(99, 0)}) {
+        Restore({Record("Card_Pawn", 1), Record("Card_Rook", 1, slot.x, slot.y)});
+        const Vec2i now = Bag().GetItemSlot(ItemNamed("Card_Rook"));
+        const Vec2i grid = Bag().GetSupportedLayer(ItemNamed("Card_Rook")).Slots();
+        EXPECT_TRUE(now.x >= 0 && now.y >= 0 && now.x < grid.x && now.y < grid.y) << slot.x << "," << slot.y;
+        EXPECT_NE(now, Vec2i(0, 0)) << "the other card keeps its slot";
+        EXPECT_TRUE(TakeError("copied to Inventory.damaged")) << slot.x << "," << slot.y;
+        Get<SaveSystem>("SaveSystem").Record().Clear();
+    }
 }
 
 TEST_F(InventorySavingTest, ASavedAmountIsBroughtWithinWhatAnEntryHolds)

@@ -179,12 +179,64 @@ TEST_F(TradingTest, ASavedTradeCountOutOfRangeNeverLetsTheChildPayAgain)
         GetPreferences().Save();
         CrashAndPlayAgain();
         EXPECT_TRUE(TakeError("copied to Trader.damaged")) << c.fields;
+        TakeError("copied to Trader/Spot.damaged");  // The previous case's, which may be of another trader.
         EXPECT_EQ(Trader().TradeCount(), c.count) << c.fields;
         Give("Coin", 5);
         Give("Key", 1);
         StepOnSpot();
         StepOff();
         EXPECT_EQ(Held("Coin") + Held("Key"), c.left) << c.fields << ": one trade, and only if unpaid";
+        Crash();
+    }
+}
+
+TEST_F(TradingTest, WhatWasPaidOpensWhateverOfTheTradersOwnEntryIsDamaged)
+{
+    const auto door = [](const char* type, const char* open, const char* count = "1") {
+        return fmt::format(
+            R"({{"fields":[{{"c":"{0}","f":"open","d":"{1}"}},{{"c":"{0}","f":"TradeCount","d":"{2}"}}]}})", type, open,
+            count);
+    };
+    const struct {
+        const char* trader;
+        const char* type;
+        std::string entry;
+        bool kept;
+    } cases[] = {
+        {"trading/CoinDoor", "BoardDoor", R"({"fields":[{"c":"BoardDoor","f":"open","d":"Tr)", true},
+        {"trading/CoinDoor", "BoardDoor", door("BoardDoor", "yes"), true},
+        {"trading/CoinDoor", "BoardDoor", door("BoardDoor", "zero"), true},
+        {"trading/CoinDoor", "BoardDoor", door("BoardDoor", "1e400"), true},
+        {"trading/CoinDoor", "BoardDoor", door("BoardDoor", "False"), false},
+        {"trading/CoinDoor", "BoardDoor", door("BoardDoor", "False", "0"), false},
+        {"trading/jails/Rook", "BoardJail", R"({"fields":[{"c":"BoardJail","f":"open",)", true},
+        {"trading/jails/Rook", "BoardJail", door("BoardJail", "False"), false},
+        {"trading/CrabShop", "BoardShop", R"({"fields":[{"c":"BoardShop","f":"Trade)", true},
+    };
+    for (const auto& c : cases) {
+        PlayWith(c.trader);
+        Save save;
+        save.SetSaveEntityData("Trader", c.entry);
+        save.SetSaveEntityData("Trader/Spot",
+                               fmt::format(R"({{"fields":[{{"c":"{}","f":"TradeCount","d":"1"}}]}})", c.type));
+        GetScenes().Persistent().GetContainer().Resolve<ProfileManager>().CurrentProfile()->Store("save", save);
+        GetPreferences().Save();
+        CrashAndPlayAgain();
+        TakeError("copied to Trader/Spot.damaged");  // The previous case's, which may be of another trader.
+        TakeError("copied to Trader.damaged2");
+        EXPECT_EQ(TakeError("copied to Trader.damaged"), c.kept) << c.entry;
+        TakeError("does not fit");
+        EXPECT_EQ(Trader().TradeCount(), 1) << c.entry;
+        if (const auto* paid = dynamic_cast<const BoardDoor*>(&Trader())) {
+            EXPECT_TRUE(paid->Open()) << c.entry;
+            EXPECT_TRUE(PieceNamed("Trader").Walkable()) << c.entry;
+        }
+        EXPECT_FALSE(ObjectBelow("Spot").IsActiveSelf()) << c.entry;
+        Give("Coin", 5);
+        Give("Key", 1);
+        StepOnSpot();
+        StepOff();
+        EXPECT_EQ(Held("Coin") + Held("Key"), 6) << c.entry << ": nothing is paid twice";
         Crash();
     }
 }

@@ -179,6 +179,28 @@ TEST_F(Worlds, CountOnFromASavedCountThatIsOutOfRange)
     }
 }
 
+TEST_F(Worlds, ASavedTimeThatIsNoVisitsTimeCountsFromZeroAndIsKept)
+{
+    const struct {
+        const char* saved;
+        const char* refusal;  // Of a value that no time of a visit takes, before the setter has it.
+    } cases[] = {{"-4", nullptr}, {"nan", "found nan"}, {"1e39", "too large"}, {"-inf", "found -inf"}};
+    for (const auto& c : cases) {
+        Save save;
+        save.SetSaveEntityData(
+            "Beach0", fmt::format(R"({{"fields":[{{"c":"WorldContext","f":"elapsedTime","d":"{}"}}]}})", c.saved));
+        Resolve<ProfileManager>().CurrentProfile()->Store("save", save);
+        PressPlay();
+        RunSeconds(0.5F);
+        const float elapsed = Context().Timer()->GetElapsedTime();
+        EXPECT_TRUE(elapsed >= 0.0F && elapsed < 2.0F) << c.saved << " reads as " << elapsed;
+        EXPECT_TRUE(TakeError("copied to Beach0.damaged")) << c.saved;
+        EXPECT_TRUE(c.refusal == nullptr || TakeError(c.refusal)) << c.saved;
+        GetScenes().Unload(*GetScenes().Find("WorldSystem"));
+        RunFrames();
+    }
+}
+
 TEST_F(Worlds, RefuseAWorldWhoseChunkHasNoSceneBeforeAnyChunkLoads)
 {
     WriteContent("worlds.yaml", R"(
