@@ -94,9 +94,9 @@ Value At(const Value& value, const Path& path)
     return found;
 }
 
-/// The ways in which a value is damaged: too large for a double, below 0 where it is a count or a slot, a word, broken,
-/// and of another form. A number that is written as a text is damaged as a text. A place in the world below 0 is a
-/// place like any other.
+/// The ways in which a value is damaged: too large for a double, below 0 where it is a count, a slot or a flag, a word,
+/// broken, and of another form. A number that is written as a text is damaged as a text. A place in the world below 0
+/// is a place like any other.
 std::vector<std::string> Damages(const Value& value, const Path& path)
 {
     const auto* text = value.If<std::string>();
@@ -106,7 +106,8 @@ std::vector<std::string> Damages(const Value& value, const Path& path)
         value.If<double>() != nullptr && (path.back() == "x" || path.back() == "y" || path.back() == "z");
     if (numberText) {
         damages.emplace_back(R"("-4")");
-    } else if (value.If<std::int64_t>() != nullptr || (value.If<double>() != nullptr && !place)) {
+    } else if (value.If<std::int64_t>() != nullptr || value.If<bool>() != nullptr ||
+               (value.If<double>() != nullptr && !place)) {
         damages.emplace_back("-4");
     }
     damages.emplace_back(R"("zero")");
