@@ -5,6 +5,7 @@
 #include "engine/reflection/Json.h"
 #include "services/account/AccountManager.h"
 #include "shell/profiles/ProfileManager.h"
+#include "support/RecordPaths.h"
 #include "support/ShellTest.h"
 
 namespace VEXO {
@@ -12,57 +13,10 @@ namespace {
 
 using IntroMenu::AccountManagement::AccountManager;
 
-/// The names from a record down to one of its values; a list's entry is named by its index.
-using Path = std::vector<std::string>;
+using Path = RecordPath;
 
 /// A number too large for a double, a negative number, a word, broken JSON in a text, and a value of another type.
 constexpr std::array Damages{"1e400", "-4", R"("zero")", R"("{\"open\": ")", R"({"a": [1]})"};
-
-void CollectPaths(const Value& value, Path& at, std::vector<Path>& all)
-{
-    const auto visit = [&](std::string step, const Value& inner) {
-        at.push_back(std::move(step));
-        all.push_back(at);
-        CollectPaths(inner, at, all);
-        at.pop_back();
-    };
-    if (const auto* map = value.If<Value::Map>()) {
-        for (const auto& [name, inner] : *map) {
-            visit(name, inner);
-        }
-    } else if (const auto* list = value.If<Value::List>()) {
-        for (std::size_t index = 0; index < list->size(); ++index) {
-            visit(std::to_string(index), (*list)[index]);
-        }
-    }
-}
-
-/// Every member and entry of a stored record, containers as well as what they hold.
-std::vector<Path> PathsOf(const Value& record)
-{
-    Path at;
-    std::vector<Path> all;
-    CollectPaths(record, at, all);
-    return all;
-}
-
-/// Null where the path leads nowhere.
-Value* At(Value& record, const Path& path)
-{
-    Value* value = &record;
-    for (const std::string& step : path) {
-        if (auto* list = value->If<Value::List>()) {
-            const std::size_t index = std::stoul(step);
-            value = index < list->size() ? &(*list)[index] : nullptr;
-        } else {
-            value = const_cast<Value*>(value->Find(step));
-        }
-        if (value == nullptr) {
-            return nullptr;
-        }
-    }
-    return value;
-}
 
 std::string Name(const Path& path)
 {
@@ -74,21 +28,14 @@ bool StartsWith(const Path& path, const Path& prefix)
     return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
 }
 
-/// The stored text with the value at `path` replaced by the JSON text `damage`.
-std::string Damaged(Value record, const Path& path, std::string_view damage)
-{
-    constexpr std::string_view Mark = "@damage@";
-    *At(record, path) = std::string(Mark);
-    return ReplaceAll(WriteJson(record), fmt::format("\"{}\"", Mark), damage);
-}
-
 /// Whether a value read back is the damaged one taken as it stands, which needs no copy.
-bool TakenAsStored(const Value* read, std::string_view damage)
+bool TakenAsStored(const std::optional<Value>& read, std::string_view damage)
 {
     const Value stored = ParseJson(damage);
-    const bool scalars = read != nullptr && read->If<Value::Map>() == nullptr && read->If<Value::List>() == nullptr &&
+    const bool scalars = read.has_value() && read->If<Value::Map>() == nullptr && read->If<Value::List>() == nullptr &&
                          stored.If<Value::Map>() == nullptr;
-    return read != nullptr && (WriteJson(*read) == WriteJson(stored) || (scalars && read->AsText() == stored.AsText()));
+    return read.has_value() &&
+           (WriteJson(*read) == WriteJson(stored) || (scalars && read->AsText() == stored.AsText()));
 }
 
 class DamagedRecords : public ShellTest {
@@ -141,7 +88,7 @@ TEST_F(DamagedRecords, EachValueOfTheProfileListCostsOnlyItself)
     PlayTwoChildren();
     const std::string stored = Storage().GetString("ProfileManagement");
     Value original = ParseJson(stored);
-    const std::vector<Path> paths = PathsOf(original);
+    const std::vector<Path> paths = PathsOf(original, {.containers = true});
     ASSERT_GT(paths.size(), 25U);
     for (const Path& path : paths) {
         for (const char* damage : Damages) {
@@ -187,7 +134,7 @@ TEST_F(DamagedRecords, EachValueOfTheProfileListCostsOnlyItself)
                     StartsWith(other, path) ||
                     (path.size() > 3 && path[2] == "saveSlots" && StartsWith(other, {path[0], path[1], path[2]})) ||
                     (oneChild && other == Path{"current"});
-                const Value& was = *At(original, other);
+                const Value was = *At(original, other);
                 if (mayChange || was.If<Value::Map>() != nullptr || was.If<Value::List>() != nullptr) {
                     continue;
                 }
@@ -195,9 +142,9 @@ TEST_F(DamagedRecords, EachValueOfTheProfileListCostsOnlyItself)
                 if (oneChild && path[1] == "0" && other[0] == "profiles") {
                     there[1] = "0";
                 }
-                const Value* kept = At(now, there);
-                EXPECT_TRUE(kept != nullptr && WriteJson(*kept) == WriteJson(was))
-                    << why << ": " << Name(other) << " is now " << (kept != nullptr ? WriteJson(*kept) : "gone");
+                const std::optional<Value> kept = At(now, there);
+                EXPECT_TRUE(kept.has_value() && WriteJson(*kept) == WriteJson(was))
+                    << why << ": " << Name(other) << " is now " << (kept.has_value() ? WriteJson(*kept) : "gone");
             }
             // What was not taken as it stands is kept beside the list.
             if (oneChild || !TakenAsStored(At(now, path), damage)) {
@@ -212,7 +159,7 @@ TEST_F(DamagedRecords, EachValueOfTheAccountCostsOnlyItself)
     PlayTwoChildren();
     const std::string stored = Storage().GetString("Account");
     Value original = ParseJson(stored);
-    const std::vector<Path> paths = PathsOf(original);
+    const std::vector<Path> paths = PathsOf(original, {.containers = true});
     ASSERT_EQ(paths.size(), 5U) << stored;
     for (const Path& path : paths) {
         for (const char* damage : Damages) {

@@ -14,85 +14,14 @@
 #include "shell/scenes/SceneSystem.h"
 #include "shell/storage/IDataStorage.h"
 #include "support/ItemTest.h"
+#include "support/RecordPaths.h"
 #include "world/trading/BoardDoor.h"
 #include "world/worlds/WorldSystem.h"
 
 namespace VEXO::Castellune {
 namespace {
 
-/// The keys and list places down to a value of an entry. A text that holds JSON is entered as the value that it holds,
-/// with the step `Inner`.
-using Path = std::vector<std::string>;
-constexpr const char* Inner = "(text)";
-
-bool HoldsJson(const std::string& text)
-{
-    return !text.empty() && (text.front() == '{' || text.front() == '[');
-}
-
-void CollectValues(const Value& value, Path& path, std::vector<Path>& found)
-{
-    const auto enter = [&](const std::string& step, const Value& inner) {
-        path.push_back(step);
-        CollectValues(inner, path, found);
-        path.pop_back();
-    };
-    if (const auto* map = value.If<Value::Map>(); map != nullptr && !map->empty()) {
-        for (const auto& [key, member] : *map) {
-            enter(key, member);
-        }
-    } else if (const auto* list = value.If<Value::List>(); list != nullptr && !list->empty()) {
-        for (std::size_t index = 0; index < list->size(); ++index) {
-            enter(std::to_string(index), (*list)[index]);
-        }
-    } else if (const auto* text = value.If<std::string>(); text != nullptr && HoldsJson(*text)) {
-        enter(Inner, ParseJson(*text));
-    } else {
-        found.push_back(path);
-    }
-}
-
-/// The entry's text with the value at `path` written as `damage`, a JSON text that may be broken.
-std::string Damaged(const Value& value, const Path& path, std::size_t depth, const std::string& damage)
-{
-    if (depth == path.size()) {
-        return damage;
-    }
-    const std::string& step = path[depth];
-    if (step == Inner) {
-        return WriteJson(Value(Damaged(ParseJson(value.AsText()), path, depth + 1, damage)));
-    }
-    std::vector<std::string> parts;
-    if (const auto* map = value.If<Value::Map>()) {
-        for (const auto& [key, member] : *map) {
-            parts.push_back(WriteJson(Value(key)) + ":" +
-                            (key == step ? Damaged(member, path, depth + 1, damage) : WriteJson(member)));
-        }
-        return "{" + Join(parts, ",") + "}";
-    }
-    const auto& list = value.AsList();
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        parts.push_back(std::to_string(index) == step ? Damaged(list[index], path, depth + 1, damage)
-                                                      : WriteJson(list[index]));
-    }
-    return "[" + Join(parts, ",") + "]";
-}
-
-/// The value at `path`.
-Value At(const Value& value, const Path& path)
-{
-    Value found = value;
-    for (const std::string& step : path) {
-        if (step == Inner) {
-            found = ParseJson(found.AsText());
-        } else if (found.If<Value::List>() != nullptr) {
-            found = Value(found.AsList().at(std::stoul(step)));
-        } else {
-            found = Value(*found.Find(step));
-        }
-    }
-    return found;
-}
+using Path = RecordPath;
 
 /// The ways in which a value is damaged: too large for a double, below 0 where it is a count, a slot or a flag, a word,
 /// broken, and of another form. A number that is written as a text is damaged as a text. A place in the world below 0
@@ -265,13 +194,11 @@ TEST_F(DamagedGame, EachDamagedValueCostsOnlyItselfAndIsKept)
     std::set<std::string> forms;
     int cases = 0;
     for (const auto& [guid, text] : Entries(original)) {
-        std::vector<Path> values;
-        Path path;
         const Value entry = ParseJson(text);
-        CollectValues(entry, path, values);
+        const std::vector<Path> values = PathsOf(entry, {.intoTexts = true});
         std::string form;
         for (const Path& value : values) {
-            form += Join(value, "/") + (OnlyWritten(value) ? "" : "=" + NameIn(At(entry, value))) + ";";
+            form += Join(value, "/") + (OnlyWritten(value) ? "" : "=" + NameIn(*At(entry, value))) + ";";
         }
         if (!forms.insert(form).second) {
             continue;
@@ -280,8 +207,8 @@ TEST_F(DamagedGame, EachDamagedValueCostsOnlyItselfAndIsKept)
             if (OnlyWritten(value)) {
                 continue;
             }
-            for (const std::string& damage : Damages(At(entry, value), value)) {
-                const std::string damaged = Damaged(entry, value, 0, damage);
+            for (const std::string& damage : Damages(*At(entry, value), value)) {
+                const std::string damaged = Damaged(entry, value, damage);
                 const std::string why = fmt::format("{} at {}: {}", guid, Join(value, "/"), damage);
                 SCOPED_TRACE(why);
                 ++cases;
