@@ -79,11 +79,15 @@ std::optional<Value> FromText(const std::string& text, const Member& member)
     return std::nullopt;
 }
 
-/// Whether a value is a map, a list or a single value: a saved text of another form than the member's own, such as a
-/// number for a position, is no value of it, although content may spell a position so.
-int FormOf(const Value& value)
+/// A saved text of another form than the member's own, such as a number for a position, is no value of it, although
+/// content may spell a position so.
+enum class Form { Single, List, Map };
+
+Form FormOf(const Value& value)
 {
-    return value.If<Value::Map>() != nullptr ? 2 : value.If<Value::List>() != nullptr ? 1 : 0;
+    return value.If<Value::Map>() != nullptr    ? Form::Map
+           : value.If<Value::List>() != nullptr ? Form::List
+                                                : Form::Single;
 }
 
 }  // namespace
@@ -109,7 +113,8 @@ bool SaveableField::Load(const SaveDataField& data) const
     const std::optional<Value> read = FromText(data.d, member);
     const Value current = member.Get(owner);
     DataAsset* asset = AssetIn(current);
-    if (read && FormOf(*read) != FormOf(asset != nullptr ? EncodeMembers(InstanceOf(*asset)) : current)) {
+    // An asset's fields are saved as a map of them.
+    if (read && FormOf(*read) != (asset != nullptr ? Form::Map : FormOf(current))) {
         throw FormatError(fmt::format("The saved value '{}' does not fit {}", data.d, member.name));
     }
     Value value = read.value_or(*member.valueType == typeid(bool) ? Value(false) : Value(0));
